@@ -215,13 +215,11 @@ bool CFileOperations::CopyMarked(const std::string& target) {
 bool CFileOperations::HasProtectedInMarked() {
     if (!m_catalog.MarkGroups()) return false;
     const std::vector<RecordingEntry>& entries = m_catalog.Entries();
+    // Whatever its kind: a recording is protected exactly when the lists show its padlock.
     for (const RecordingGroup& g : m_catalog.Groups()) {
         if (!g.marked) continue;
-        for (int i = g.firstEntry; i < g.firstEntry + g.entryCount; ++i) {
-            const RecordingEntry& e = entries[size_t(i)];
-            if (e.info.layout == kLayoutMetaTrack) return false;
-            if (e.info.layout == kLayoutBlocks && e.lockFlags != 0) return true;
-        }
+        for (int i = g.firstEntry; i < g.firstEntry + g.entryCount; ++i)
+            if (entries[size_t(i)].lockFlags != 0) return true;
     }
     return false;
 }
@@ -235,6 +233,7 @@ bool CFileOperations::DeleteMarked() {
     for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
         if (!g->marked) continue;
         for (int i = g->firstEntry + g->entryCount - 1; i >= g->firstEntry; --i) {
+            if (remaining[size_t(i)].lockFlags != 0) continue;  // protected: only LOCK frees it
             const std::string path = remaining[size_t(i)].Path();
             const uint32_t attributes = m_fs.GetAttributes(path);
             const bool written = attributes != fileattr::kInvalid &&

@@ -99,7 +99,9 @@ public:
 
     // The work on the files; false when no group is marked.
     bool CopyMarked(const std::string& target);
+    // A marked group holds a recording with a padlock (any lock flag, whatever its kind).
     bool HasProtectedInMarked();
+    // Deletes the marked groups' recordings that have no padlock; the others stay.
     bool DeleteMarked();
     bool UnlockMarked();
 
