@@ -41,7 +41,6 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-
 const FileSystemCalls& RealFileSystem() {
     static const FileSystemCalls calls;
     return calls;
