@@ -36,8 +36,9 @@ constexpr int kOverwriteCaption = 140;
 constexpr int kOverwriteConfirm = 141;  // %s = path
 constexpr int kSelectionCaption = 144;
 constexpr int kOkCaption = 145;
-constexpr int kProtectedNoDelete = 146;  // only the Japanese table holds it
+constexpr int kProtectedNoDelete = 146;
 constexpr int kCopyFailed = 147;         // %s = path; caption kWarning
+constexpr int kCopyFailedGoOn = 300;     // %s = path; caption kWarning; OK goes on, Cancel stops SAVE
 constexpr int kTipOpen = 179;
 constexpr int kTipSnapshot = 180;
 constexpr int kTipSaveAs = 181;
@@ -66,6 +67,7 @@ inline constexpr std::array kAll = {
     kEngineMissing,   kTipPlay,          kNothingSelected,  kNoFiles,          kTipSmallWindow,
     kTipMediumWindow, kTipLargeWindow,   kOverwriteCaption, kOverwriteConfirm, kSelectionCaption,
     kOkCaption,       kProtectedNoDelete, kCopyFailed,      kTipOpen,          kTipSnapshot,
+    kCopyFailedGoOn,
     kTipSaveAs,       kTipDelete,        kTipStop,          kTipFaster,        kTipVolume,
     kTipMute,         kTipAutoPlay,      kTipKml,           kTipMap,           kTipGSensor,
     kTipUnlock,       kTipClose,         kTipMaximise,      kTipMinimise,      kTipAbout,

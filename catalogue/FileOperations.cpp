@@ -41,19 +41,6 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-bool Stream(int in, int out) {
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return true;
-        if (!WriteAll(out, buffer.data(), size_t(n))) return false;
-    }
-}
-
 const FileSystemCalls& RealFileSystem() {
     static const FileSystemCalls calls;
     return calls;
@@ -90,14 +77,43 @@ bool FileSystemCalls::SameFile(const std::string& a, const std::string& b) const
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+ssize_t FileSystemCalls::ReadSource(int fd, void* buffer, size_t size) const { return ::read(fd, buffer, size); }
+
+bool FileSystemCalls::Stream(int in, int out, uint64_t& copied) const {
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ReadSource(in, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        if (!WriteAll(out, buffer.data(), size_t(n))) return false;
+        copied += uint64_t(n);
+    }
+}
+
 bool FileSystemCalls::CopyFile(const std::string& source, const std::string& destination) const {
     Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.fd < 0) return false;
-    Fd out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    struct stat before {};
+    if (::fstat(in.fd, &before) != 0) return false;
+    Fd out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (out.fd < 0) return false;
-    if (!Stream(in.fd, out.fd)) return false;
+    uint64_t copied = 0;
+    if (!Stream(in.fd, out.fd, copied)) return false;
+    // A source that lost bytes while it was read (a card pulled, a file cut) gives a short copy.
+    struct stat after {};
+    if (::fstat(in.fd, &after) != 0) return false;
+    if (copied < uint64_t(before.st_size) || copied < uint64_t(after.st_size)) return false;
     if (::fsync(out.fd) != 0) return false;
-    return out.Close();
+    // What the camera set: the permission bits (read-only stays read-only) and the file times.
+    const struct timespec times[2] = {after.st_atim, after.st_mtim};
+    if (::futimens(out.fd, times) != 0) return false;
+    // A FAT target takes only the write bits: there the read-only attribute carries the protection.
+    const bool modeKept = ::fchmod(out.fd, after.st_mode & 07777) == 0;
+    if (!out.Close()) return false;
+    return modeKept || (after.st_mode & S_IWUSR) || fileattr::SetReadOnly(destination, true);
 }
 
 bool FileSystemCalls::Rename(const std::string& from, const std::string& to) const {
@@ -195,6 +211,7 @@ bool CFileOperations::CopyMarked(const std::string& target) {
         if (g.marked) total += g.entryCount;
     m_host.ShowCopyProgress(0);
     int done = 0;
+    bool askOnFailure = true;  // the first failure asks; after "go on" the rest are copied without asking
     for (const RecordingGroup& g : groups) {
         if (!g.marked) continue;
         for (int i = g.firstEntry; i < g.firstEntry + g.entryCount; ++i) {
@@ -202,8 +219,17 @@ bool CFileOperations::CopyMarked(const std::string& target) {
             const std::string folder = JoinPath(target, e.subFolder);
             const std::string destination = JoinPath(folder, e.fileName);
             if (!m_fs.IsDirectory(folder)) CreateLevels(folder);
-            if (!CopyOne(e.Path(), destination))
-                m_host.ShowMessage({kTextCopyFailed, kTextWarning, Buttons::Ok, Icon::Warning, e.Path()});
+            if (!CopyOne(e.Path(), destination) && askOnFailure) {
+                askOnFailure = false;
+                // The board still shows how far the copy got while the question is up.
+                if (done + 1 == total) {
+                    m_host.ShowMessage({kTextCopyFailed, kTextWarning, Buttons::Ok, Icon::Warning, e.Path()});
+                } else if (m_host.ShowMessage({kTextCopyFailedGoOn, kTextWarning, Buttons::OkCancel, Icon::Warning,
+                                               e.Path()}) != Answer::Ok) {
+                    m_host.HideCopyProgress();
+                    return true;
+                }
+            }
             ++done;
             m_host.ShowCopyProgress(total > 0 ? std::min(100, done * 100 / total) : 100);
         }
@@ -215,13 +241,11 @@ bool CFileOperations::CopyMarked(const std::string& target) {
 bool CFileOperations::HasProtectedInMarked() {
     if (!m_catalog.MarkGroups()) return false;
     const std::vector<RecordingEntry>& entries = m_catalog.Entries();
+    // Whatever its kind: a recording is protected exactly when the lists show its padlock.
     for (const RecordingGroup& g : m_catalog.Groups()) {
         if (!g.marked) continue;
-        for (int i = g.firstEntry; i < g.firstEntry + g.entryCount; ++i) {
-            const RecordingEntry& e = entries[size_t(i)];
-            if (e.info.layout == kLayoutMetaTrack) return false;
-            if (e.info.layout == kLayoutBlocks && e.lockFlags != 0) return true;
-        }
+        for (int i = g.firstEntry; i < g.firstEntry + g.entryCount; ++i)
+            if (entries[size_t(i)].lockFlags != 0) return true;
     }
     return false;
 }
@@ -235,6 +259,7 @@ bool CFileOperations::DeleteMarked() {
     for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
         if (!g->marked) continue;
         for (int i = g->firstEntry + g->entryCount - 1; i >= g->firstEntry; --i) {
+            if (remaining[size_t(i)].lockFlags != 0) continue;  // protected: only LOCK frees it
             const std::string path = remaining[size_t(i)].Path();
             const uint32_t attributes = m_fs.GetAttributes(path);
             const bool written = attributes != fileattr::kInvalid &&

@@ -3,6 +3,8 @@
 // file-system call goes through the host and the file-system calls, so both can be replaced.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,7 +28,8 @@ constexpr int kTextAlreadyExists = 141;  // "%s" is the destination path
 constexpr int kTextConfirmSelection = 144;
 constexpr int kTextOk = 145;
 constexpr int kTextEventNotDeletable = 146;
-constexpr int kTextCopyFailed = 147;  // "%s" is the destination path
+constexpr int kTextCopyFailed = 147;  // "%s" is the source path; the last recording failed
+constexpr int kTextCopyFailedGoOn = 300;  // "%s" is the source path; OK goes on with the rest, Cancel stops
 
 enum class Buttons { Ok, OkCancel };
 enum class Icon { None, Warning };
@@ -74,10 +77,19 @@ public:
     virtual bool MakeDirectory(const std::string& path) const;
     // Both paths name one file (the same inode), so copying one onto the other would destroy it.
     virtual bool SameFile(const std::string& a, const std::string& b) const;
-    // Writes a complete copy of source to destination, which does not exist yet; false on any failure.
+    // Writes a complete copy of source to destination, which does not exist yet, with the source's
+    // permission bits and file times; false on any failure, also when the copy ends shorter than the
+    // source was when its copy began or is when it ends.
     virtual bool CopyFile(const std::string& source, const std::string& destination) const;
     // Replaces to (when present) by from in one step.
     virtual bool Rename(const std::string& from, const std::string& to) const;
+
+protected:
+    // One read of the source during CopyFile, as read(2).
+    virtual ssize_t ReadSource(int fd, void* buffer, size_t size) const;
+
+private:
+    bool Stream(int in, int out, uint64_t& copied) const;
 };
 
 // Joins a folder and a relative part with exactly one "/" between them.
@@ -99,7 +111,9 @@ public:
 
     // The work on the files; false when no group is marked.
     bool CopyMarked(const std::string& target);
+    // A marked group holds a recording with a padlock (any lock flag, whatever its kind).
     bool HasProtectedInMarked();
+    // Deletes the marked groups' recordings that have no padlock; the others stay.
     bool DeleteMarked();
     bool UnlockMarked();
 

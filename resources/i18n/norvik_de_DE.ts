@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>Ereignisaufnahmen können nicht gelöscht werden.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>Die Datei „%s“ konnte nicht kopiert werden.</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>Die Datei „%s“ konnte nicht kopiert werden. Mit den übrigen Dateien fortfahren?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

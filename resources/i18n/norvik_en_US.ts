@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>Event recordings cannot be deleted.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>Copy file "%s" failed.</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>Copy file "%s" failed. Continue with the remaining files?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

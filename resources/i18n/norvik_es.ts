@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>Las grabaciones de eventos no se pueden eliminar.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>No se pudo copiar el archivo "%s".</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>No se pudo copiar el archivo "%s". ¿Desea continuar con los archivos restantes?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

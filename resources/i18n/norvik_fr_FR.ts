@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>Les enregistrements d’événements ne peuvent pas être supprimés.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>La copie du fichier « %s » a échoué.</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>La copie du fichier « %s » a échoué. Continuer avec les fichiers restants ?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>Le registrazioni di eventi non possono essere eliminate.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>Copia del file "%s" non riuscita.</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>Copia del file "%s" non riuscita. Continuare con i file rimanenti?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

@@ -135,6 +135,10 @@
         <source>Copy file "%s" failed.</source>
         <translation>ファイル"%s"のコピーに失敗しました。</translation>
     </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>ファイル"%s"のコピーに失敗しました。残りのファイルのコピーを続けますか？</translation>
+    </message>
     <message id="179">
         <source>Open files</source>
         <translation>ファイルの読み込み</translation>

@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>이벤트 녹화 파일은 삭제할 수 없습니다.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>"%s" 파일을 복사하지 못했습니다.</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>"%s" 파일을 복사하지 못했습니다. 나머지 파일을 계속 복사하시겠습니까?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

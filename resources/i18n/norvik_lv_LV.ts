@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>Labi</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>Notikumu ierakstus nevar izdzēst.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>Neizdevās kopēt failu „%s”.</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>Neizdevās kopēt failu „%s”. Vai turpināt ar pārējiem failiem?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>Nagrań zdarzeń nie można usunąć.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>Nie udało się skopiować pliku „%s”.</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>Nie udało się skopiować pliku „%s”. Kontynuować kopiowanie pozostałych plików?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

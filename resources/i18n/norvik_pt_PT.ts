@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>As gravações de eventos não podem ser eliminadas.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>Falha ao copiar o ficheiro "%s".</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>Falha ao copiar o ficheiro "%s". Continuar com os restantes ficheiros?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>Înregistrările de evenimente nu pot fi șterse.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>Copierea fișierului „%s” a eșuat.</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>Copierea fișierului „%s” a eșuat. Continuați cu fișierele rămase?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

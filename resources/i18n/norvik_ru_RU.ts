@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>Записи событий нельзя удалить.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>Не удалось скопировать файл «%s».</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>Не удалось скопировать файл «%s». Продолжить копирование остальных файлов?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

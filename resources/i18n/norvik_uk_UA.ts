@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>Записи подій не можна видалити.</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>Не вдалося скопіювати файл «%s».</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>Не вдалося скопіювати файл «%s». Продовжити копіювання решти файлів?</translation>
     </message>
     <message id="179">
         <source>Open files</source>

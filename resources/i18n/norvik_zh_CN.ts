@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>事件录像无法删除。</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>复制文件“%s”失败。</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>复制文件“%s”失败。是否继续复制其余文件？</translation>
     </message>
     <message id="179">
         <source>Open files</source>

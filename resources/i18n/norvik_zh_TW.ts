@@ -127,9 +127,17 @@
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message id="146">
+        <source>Event recordings cannot be deleted.</source>
+        <translation>事件錄影無法刪除。</translation>
+    </message>
     <message id="147">
         <source>Copy file "%s" failed.</source>
         <translation>複製檔案「%s」失敗。</translation>
+    </message>
+    <message id="300">
+        <source>Copy file "%s" failed. Continue with the remaining files?</source>
+        <translation>複製檔案「%s」失敗。是否繼續複製其餘檔案？</translation>
     </message>
     <message id="179">
         <source>Open files</source>

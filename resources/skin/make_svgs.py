@@ -83,6 +83,28 @@ def padlock(cx, top, size, colour, opened):
             f"<rect class='plate2' x='{cx - 1:.1f}' y='{by + bh*0.3:.1f}' width='2' height='{bh*0.4:.1f}'/>")
 
 
+def letter(ch, x0, y0, w, h, width):
+    """A capital G or M drawn as a stroke in the box (x0, y0, w, h), dark on a coloured face."""
+    x1, y1 = x0 + w, y0 + h
+    if ch == "M":
+        d = f"M{x0:.2f} {y1:.2f} V{y0:.2f} L{x0 + w / 2:.2f} {y0 + h * 0.55:.2f} L{x1:.2f} {y0:.2f} V{y1:.2f}"
+    else:
+        rx, ry, cx, cy = w / 2, h / 2, x0 + w / 2, y0 + h / 2
+        d = (f"M{x1:.2f} {cy - ry * 0.55:.2f} A{rx:.2f} {ry:.2f} 0 1 0 {x1:.2f} {cy + ry * 0.45:.2f} "
+             f"V{cy + 0.3:.2f} H{cx + 0.3:.2f}")
+    return f"<path d='{d}' fill='none' stroke='{PALETTE['plate2']}' stroke-width='{width}'/>"
+
+
+def lettered_padlock(left, colour, letters):
+    """A closed padlock filling a 24 x 24 list cell, its body marked with one or two letters."""
+    body = (f"<path class='s-{colour}' d='M{left + 7.5} 10 V7 A4.5 4.5 0 0 1 {left + 16.5} 7 V10'/>"
+            f"<rect class='{colour}' x='{left + 2.5}' y='9.5' width='19' height='14' rx='2.5'/>")
+    if len(letters) == 1:
+        return body + letter(letters, left + 8.25, 12.25, 7.5, 8.5, 2.1)
+    return (body + letter(letters[0], left + 4.6, 12.5, 6, 8, 1.7)
+            + letter(letters[1], left + 13.4, 12.5, 6, 8, 1.7))
+
+
 def speaker(w, h):
     cy = h / 2
     return (f"<path class='ink' d='M3 {cy-5} H8 L15 {cy-12} V{cy+12} L8 {cy+5} H3 Z'/>"
@@ -287,8 +309,8 @@ def _(w, h):
 
 @image("bmp/158", 96, 24, "list images: none, G-sensor lock, manual lock, both")
 def _(w, h):
-    return ("" + padlock(36, 2, 20, "amber", False) + padlock(60, 2, 20, "cyan", False)
-            + padlock(84, 2, 20, "red", False))
+    return (lettered_padlock(24, "amber", "G") + lettered_padlock(48, "cyan", "M")
+            + lettered_padlock(72, "red", "GM"))
 
 
 @image("bmp/161", 32, 32, "green tick")

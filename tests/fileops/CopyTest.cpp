@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "catalogue/FileAttributes.h"
 #include "tests/fileops/CardFixture.h"
 
 using namespace cardtest;
@@ -92,7 +95,7 @@ TEST(Copy, AFailedWriteIsReportedAndTheCopyGoesOn) {
     card.groups.checked = {0};
     card.Operations(&fs).CopyMarked(elsewhere.Path());
     ASSERT_EQ(card.host.messages.size(), 1u);
-    EXPECT_EQ(Describe(card.host.messages[0]), "msg 147/131 warning");
+    EXPECT_EQ(Describe(card.host.messages[0]), "msg 300/131 okcancel warning");
     EXPECT_EQ(card.host.messages[0].argument, failing);
     // No half file under the recording's name, no leftover temporary, and the next ones copied.
     EXPECT_FALSE(FileExists(elsewhere.Path() + "/DCIM/100MEDIA/FILE0001.MOV"));
@@ -111,7 +114,75 @@ TEST(Copy, AFailedOverwriteLeavesTheOldDestinationWhole) {
     card.groups.checked = {0};
     card.Operations(&fs).CopyMarked(elsewhere.Path());
     EXPECT_EQ(ReadAll(existing), "older copy");
-    EXPECT_EQ(Describe(card.host.messages.at(1)), "msg 147/131 warning");
+    EXPECT_EQ(Describe(card.host.messages.at(1)), "msg 300/131 okcancel warning");
+}
+
+// Stop after a failure: nothing more is copied, the board went no further and is put away.
+TEST(Copy, StoppingAfterAFailureEndsSaveWhereItGot) {
+    Card card(FourInOneGroup());
+    ScratchDir elsewhere;
+    FaultyFileSystem fs;
+    fs.failCopyOf = {card.PathOf(card.recordings[1]), card.PathOf(card.recordings[2])};
+    card.host.answers = {Answer::Cancel};
+    card.groups.checked = {0};
+    ASSERT_TRUE(card.Operations(&fs).CopyMarked(elsewhere.Path()));
+    EXPECT_EQ(card.host.calls, (Strings{"progress 0", "progress 25", "msg 300/131 okcancel warning", "board off"}));
+    EXPECT_EQ(card.host.messages.at(0).argument, card.PathOf(card.recordings[1]));
+    const std::string folder = elsewhere.Path() + "/DCIM/100MEDIA/";
+    EXPECT_EQ(ReadAll(folder + "FILE0000.MOV"), Card::Contents(0));
+    for (const char* name : {"FILE0001.MOV", "FILE0002.MOV", "FILE0003.MOV"}) EXPECT_FALSE(FileExists(folder + name));
+    EXPECT_TRUE(HiddenNames(elsewhere.Path()).empty());
+}
+
+// Going on asks no more, however many of the rest fail; a failure of the last recording has nothing
+// left to go on with and only says so.
+TEST(Copy, OneQuestionForManyFailuresAndNoneForTheLast) {
+    Card card(FourInOneGroup());
+    ScratchDir elsewhere;
+    FaultyFileSystem fs;
+    for (const Recording& r : card.recordings) fs.failCopyOf.insert(card.PathOf(r));
+    card.groups.checked = {0};
+    card.Operations(&fs).CopyMarked(elsewhere.Path());
+    EXPECT_EQ(card.host.calls, (Strings{"progress 0", "msg 300/131 okcancel warning", "progress 25", "progress 50",
+                                        "progress 75", "progress 100", "board off"}));
+
+    Card last(FourInOneGroup());
+    FaultyFileSystem lastFails;
+    lastFails.failCopyOf = {last.PathOf(last.recordings[3])};
+    last.groups.checked = {0};
+    last.Operations(&lastFails).CopyMarked(elsewhere.Path());
+    ASSERT_EQ(last.host.messages.size(), 1u);
+    EXPECT_EQ(Describe(last.host.messages[0]), "msg 147/131 warning");
+}
+
+// The copy keeps what the camera set: permission bits and file times, a read-only source included.
+TEST(Copy, ModeAndTimesOfTheSourceAreKept) {
+    struct Case {
+        mode_t mode;
+        time_t mtime;
+    };
+    for (const Case c : {Case{0444, 1406743509}, Case{0640, 1262304000}, Case{0400, 946684800}}) {
+        SCOPED_TRACE(c.mode);
+        Card card({{"DCIM/", "EVGS0001.MOV", 0}});
+        ScratchDir elsewhere;
+        const std::string source = card.PathOf(card.recordings[0]);
+        const struct timespec times[2] = {{c.mtime - 100, 0}, {c.mtime, 250000000}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), times, 0), 0);
+        ASSERT_EQ(::chmod(source.c_str(), c.mode), 0);
+        card.groups.checked = {0};
+        ASSERT_TRUE(card.Operations().CopyMarked(elsewhere.Path()));
+        EXPECT_TRUE(card.host.messages.empty());
+        struct stat from {}, to{};
+        ASSERT_EQ(::stat(source.c_str(), &from), 0);
+        ASSERT_EQ(::stat((elsewhere.Path() + "/DCIM/EVGS0001.MOV").c_str(), &to), 0);
+        EXPECT_EQ(to.st_mode & 07777, c.mode);
+        EXPECT_EQ(to.st_mtim.tv_sec, c.mtime);
+        EXPECT_EQ(to.st_mtim.tv_nsec, 250000000);
+        EXPECT_EQ(to.st_mtim.tv_sec, from.st_mtim.tv_sec);
+        EXPECT_EQ(ReadAll(elsewhere.Path() + "/DCIM/EVGS0001.MOV"), Card::Contents(0));
+        const bool readOnly = fileattr::Get(elsewhere.Path() + "/DCIM/EVGS0001.MOV") & fileattr::kReadOnly;
+        EXPECT_EQ(readOnly, !(c.mode & S_IWUSR));
+    }
 }
 
 TEST(Copy, TheTemporaryNameIsHiddenNextToTheDestination) {

@@ -46,8 +46,9 @@ TEST(Delete, EveryRecordingGoneEmptiesTheCatalogueAndTheLists) {
     EXPECT_TRUE(card.files.rows.empty());
 }
 
-TEST(Delete, AReadOnlyRecordingIsUnprotectedAndDeleted) {
-    Card card({{"", "A.MOV", 0, 60000, kLockManual}});
+// Read-only without a padlock: the meta-track kind takes its padlock from the name alone.
+TEST(Delete, AReadOnlyRecordingWithoutPadlockIsUnprotectedAndDeleted) {
+    Card card({{"", "FILE0001.MOV", 0, 60000, 0, kLayoutMetaTrack}});
     FaultyFileSystem fs;
     const std::string path = card.PathOf(card.recordings[0]);
     fs.attributes[path] = fileattr::kReadOnly | fileattr::kArchive;
@@ -58,7 +59,7 @@ TEST(Delete, AReadOnlyRecordingIsUnprotectedAndDeleted) {
 }
 
 TEST(Delete, AFailedDeleteKeepsTheRecordingItsRowAndItsProtection) {
-    Card card({{"", "A.MOV", 0, 60000, kLockManual}, {"", "B.MOV", 60}});
+    Card card({{"", "A.MOV", 0, 60000, 0, kLayoutMetaTrack}, {"", "B.MOV", 60}});
     FaultyFileSystem fs;
     const std::string kept = card.PathOf(card.recordings[0]);
     fs.attributes[kept] = fileattr::kReadOnly | fileattr::kArchive;
@@ -68,8 +69,23 @@ TEST(Delete, AFailedDeleteKeepsTheRecordingItsRowAndItsProtection) {
     EXPECT_EQ(fs.GetAttributes(kept), fileattr::kReadOnly | fileattr::kArchive);
     EXPECT_EQ(card.FileNames(), Strings{"A.MOV"});
     ASSERT_EQ(card.files.rows.size(), 1u);
-    EXPECT_EQ(card.files.rows[0].lockFlags, kLockManual);
+    EXPECT_EQ(card.files.rows[0].fileName, "A.MOV");
     EXPECT_FALSE(FileExists(card.PathOf(card.recordings[1])));
+}
+
+// Even asked directly, the delete passes over every recording with a padlock, of either kind.
+TEST(Delete, APadlockedRecordingIsNeverDeleted) {
+    Card card({{"", "EVGS0001.MOV", 0, 60000, kLockGSensor, kLayoutMetaTrack},
+               {"", "FILE0002.MOV", 60},
+               {"", "EVSW0003.MOV", 120, 60000, kLockManual, kLayoutBlocks},
+               {"", "EVSW0004.MOV", 180, 60000, kLockGSensor | kLockManual, kLayoutBlocks}});
+    card.groups.checked = {0};
+    ASSERT_TRUE(card.Operations().DeleteMarked());
+    EXPECT_EQ(card.FileNames(), (Strings{"EVGS0001.MOV", "EVSW0003.MOV", "EVSW0004.MOV"}));
+    for (size_t i : {0u, 2u, 3u}) EXPECT_EQ(ReadAll(card.PathOf(card.recordings[i])), Card::Contents(i)) << i;
+    EXPECT_FALSE(FileExists(card.PathOf(card.recordings[1])));
+    ASSERT_EQ(card.files.rows.size(), 3u);
+    EXPECT_EQ(card.files.rows[1].lockFlags, kLockManual);
 }
 
 TEST(Delete, NothingDeletedLeavesTheListsAlone) {
@@ -92,7 +108,7 @@ struct ProtectCase {
 
 class ProtectedEvents : public ::testing::TestWithParam<ProtectCase> {};
 
-TEST_P(ProtectedEvents, RefuseOnlyAProtectedAtomRecordingBeforeAnyMetaTrackOne) {
+TEST_P(ProtectedEvents, RefuseWhenAnyMarkedRecordingHasAPadlock) {
     const ProtectCase& c = GetParam();
     Card card(c.recordings);
     card.groups.checked = c.marked;
@@ -112,7 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{"", "EVGS0001.MOV", 0, 60000, kLockGSensor, kLayoutMetaTrack},
                                    {"", "EVSW0002.MOV", kHour, 60000, kLockManual, kLayoutBlocks}},
                                   {0, 1},
-                                  false},
+                                  true},
+                      ProtectCase{"UnlockedMetaTrackFirstThenLockedAtom",
+                                  {{"", "FILE0001.MOV", 0, 60000, 0, kLayoutMetaTrack},
+                                   {"", "EVGS0002.MOV", kHour, 60000, kLockGSensor, kLayoutBlocks}},
+                                  {0, 1},
+                                  true},
+                      ProtectCase{"LockedMetaTrackOnly",
+                                  {{"", "EVSW0001.MOV", 0, 60000, kLockManual, kLayoutMetaTrack}},
+                                  {0},
+                                  true},
                       ProtectCase{"LockedAtomFirst",
                                   {{"", "EVSW0002.MOV", 0, 60000, kLockManual, kLayoutBlocks},
                                    {"", "EVGS0001.MOV", kHour, 60000, kLockGSensor, kLayoutMetaTrack}},

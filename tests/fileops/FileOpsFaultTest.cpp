@@ -57,6 +57,28 @@ public:
     bool MakeDirectory(const std::string&) const override { return false; }
 };
 
+// Cuts the source to half before its first read, as when a file on a failing card loses its end.
+class SourceShrinks : public fileops::FileSystemCalls {
+public:
+    bool CopyFile(const std::string& source, const std::string& destination) const override {
+        m_cut = source == shrinking ? source : std::string();
+        return FileSystemCalls::CopyFile(source, destination);
+    }
+    std::string shrinking;
+
+protected:
+    ssize_t ReadSource(int fd, void* buffer, size_t size) const override {
+        if (!m_cut.empty()) {
+            ::truncate(m_cut.c_str(), off_t(kBig / 2));
+            m_cut.clear();
+        }
+        return FileSystemCalls::ReadSource(fd, buffer, size);
+    }
+
+private:
+    mutable std::string m_cut;
+};
+
 // Removes the source when its copy begins, as when the card is pulled out.
 class SourceVanishes : public fileops::FileSystemCalls {
 public:
@@ -73,11 +95,13 @@ struct Fault {
     std::function<const fileops::FileSystemCalls*(Card&, const std::string& target)> arrange;
     std::vector<size_t> failing;  // recordings whose copy must fail
     bool sourceRemoved = false;   // the failing recordings' sources are gone by design
+    bool sourceCut = false;       // the failing recordings' sources lose their end by design
 };
 
 LimitedWrites g_limited;
 NoNewFolders g_noFolders;
 SourceVanishes g_vanishes;
+SourceShrinks g_shrinks;
 
 const Fault kFaults[] = {
     {"DiskFullHalfWay",
@@ -113,6 +137,15 @@ const Fault kFaults[] = {
      },
      {2},
      true},
+    {"SourceShrinksWhileCopied",
+     [](Card& card, const std::string&) {
+         WriteAll(card.PathOf(card.recordings[0]), BigContents());
+         g_shrinks.shrinking = card.PathOf(card.recordings[0]);
+         return &g_shrinks;
+     },
+     {0},
+     false,
+     true},
 };
 
 void PrintTo(const Fault& fault, std::ostream* os) { *os << fault.name; }
@@ -132,12 +165,15 @@ TEST_P(CopyUnderFault, TellsTheUserKeepsTheSourceAndLeavesNoPartialCopy) {
     card.groups.checked = {0};
     ASSERT_TRUE(card.Operations(calls).CopyMarked(elsewhere.Path()));
 
-    std::vector<std::string> told;
+    // One box for the first failure: a question to go on while recordings are left, else the report.
+    std::vector<fileops::UserMessage> failures;
     for (const fileops::UserMessage& m : card.host.messages)
-        if (m.textId == fileops::kTextCopyFailed) told.push_back(m.argument);
-    std::vector<std::string> expected;
-    for (size_t i : fault.failing) expected.push_back(card.PathOf(card.recordings[i]));
-    EXPECT_EQ(told, expected);
+        if (m.textId != fileops::kTextAlreadyExists) failures.push_back(m);
+    ASSERT_EQ(failures.size(), 1u);
+    const fileops::UserMessage& told = failures[0];
+    EXPECT_EQ(told.argument, card.PathOf(card.recordings[fault.failing.front()]));
+    EXPECT_EQ(Describe(told), fault.failing.front() + 1 == card.recordings.size() ? "msg 147/131 warning"
+                                                                                : "msg 300/131 okcancel warning");
     EXPECT_EQ(card.host.progress.back(), 100);
 
     for (size_t i = 0; i < card.recordings.size(); ++i) {
@@ -146,6 +182,8 @@ TEST_P(CopyUnderFault, TellsTheUserKeepsTheSourceAndLeavesNoPartialCopy) {
         const bool fails = std::find(fault.failing.begin(), fault.failing.end(), i) != fault.failing.end();
         if (fails && fault.sourceRemoved) {
             EXPECT_FALSE(FileExists(source)) << i;
+        } else if (fails && fault.sourceCut) {
+            EXPECT_EQ(ReadAll(source), before[i].substr(0, kBig / 2)) << i;
         } else {
             EXPECT_EQ(ReadAll(source), before[i]) << "source " << i;
         }
@@ -183,7 +221,7 @@ TEST(CopyOnFullDisk, SmallTmpfsFillsUpOnTheBigRecordingOnly) {
     ASSERT_TRUE(card.Operations().CopyMarked(mountPoint.Path()));
 
     ASSERT_EQ(card.host.messages.size(), 1u);
-    EXPECT_EQ(Describe(card.host.messages[0]), "msg 147/131 warning");
+    EXPECT_EQ(Describe(card.host.messages[0]), "msg 300/131 okcancel warning");
     EXPECT_EQ(card.host.messages[0].argument, card.PathOf(card.recordings[0]));
     const std::string folder = mountPoint.Path() + "/DCIM/100MEDIA/";
     EXPECT_FALSE(FileExists(folder + "FILE0000.MOV"));
@@ -191,6 +229,37 @@ TEST(CopyOnFullDisk, SmallTmpfsFillsUpOnTheBigRecordingOnly) {
     EXPECT_EQ(ReadAll(folder + "FILE0001.MOV"), Card::Contents(1));
     EXPECT_EQ(ReadAll(folder + "FILE0002.MOV"), Card::Contents(2));
     EXPECT_TRUE(HiddenNames(mountPoint.Path()).empty());
+}
+
+// A disk too small for any of them: one question, whatever the answer; stopping copies nothing more.
+TEST(CopyOnFullDisk, EveryRecordingTooBigAsksOnce) {
+    for (const fileops::Answer answer : {fileops::Answer::Ok, fileops::Answer::Cancel}) {
+        SCOPED_TRACE(answer == fileops::Answer::Ok ? "go on" : "stop");
+        ScratchDir mountPoint;
+        if (::mount("tmpfs", mountPoint.Path().c_str(), "tmpfs", 0, "size=128k") != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here";
+        struct Unmount {
+            std::string path;
+            ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+        } unmount{mountPoint.Path()};
+
+        Card card(ThreeInOneGroup());
+        for (const Recording& r : card.recordings) WriteAll(card.PathOf(r), BigContents());
+        card.host.answers = {answer};
+        card.groups.checked = {0};
+        ASSERT_TRUE(card.Operations().CopyMarked(mountPoint.Path()));
+
+        ASSERT_EQ(card.host.messages.size(), 1u);
+        EXPECT_EQ(Describe(card.host.messages[0]), "msg 300/131 okcancel warning");
+        EXPECT_EQ(card.host.progress, answer == fileops::Answer::Ok ? (std::vector<int>{0, 33, 66, 100})
+                                                                     : std::vector<int>{0});
+        EXPECT_EQ(card.host.calls.back(), "board off");
+        for (const Recording& r : card.recordings) {
+            EXPECT_FALSE(FileExists(mountPoint.Path() + "/DCIM/100MEDIA/" + r.fileName)) << r.fileName;
+            EXPECT_EQ(ReadAll(card.PathOf(r)), BigContents());
+        }
+        EXPECT_TRUE(HiddenNames(mountPoint.Path()).empty());
+    }
 }
 
 }  // namespace

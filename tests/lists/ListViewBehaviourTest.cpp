@@ -178,6 +178,33 @@ TEST(ListPadlocks, IconPerLockFlags) {
               IconImage(groups.Model()->index(3, 0).data(Qt::DecorationRole)));
 }
 
+// The letters ("G", "M", both) tell the padlocks apart by shape, not only by colour: the dark strokes on
+// each padlock's body form a different pattern.
+TEST(ListPadlocks, EachCarriesItsLetters) {
+    CTarvoGroupListCtrl groups(nullptr);
+    for (int flags = 0; flags < 4; ++flags) ASSERT_TRUE(groups.AddGroupRow(flags, "720P", 1000, 1, flags, 0));
+    std::vector<std::vector<bool>> strokes;
+    for (int flags = 1; flags < 4; ++flags) {
+        const QImage icon = IconImage(groups.Model()->index(flags, 0).data(Qt::DecorationRole));
+        std::vector<bool> dark;
+        int count = 0;
+        for (int y = 11; y < 22; ++y)
+            for (int x = 4; x < 20; ++x) {
+                const QColor c = icon.pixelColor(x, y);
+                dark.push_back(c.alpha() == 255 && c.lightness() < 90);
+                count += dark.back() ? 1 : 0;
+            }
+        EXPECT_GT(count, 12) << "no letter on padlock " << flags;
+        strokes.push_back(dark);
+    }
+    for (size_t a = 0; a < strokes.size(); ++a)
+        for (size_t b = a + 1; b < strokes.size(); ++b) {
+            int differing = 0;
+            for (size_t i = 0; i < strokes[a].size(); ++i) differing += strokes[a][i] != strokes[b][i] ? 1 : 0;
+            EXPECT_GT(differing, 10) << "padlocks " << a + 1 << " and " << b + 1 << " have the same letters";
+        }
+}
+
 TEST(ListHighlight, DistinctFromSelectionAndPlainRows) {
     Shown w;
     auto* files = new CTarvoFileListCtrl(&w.parent);

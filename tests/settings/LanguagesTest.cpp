@@ -48,12 +48,7 @@ TEST(LanguageTable, CodesAndLanguageIdsInRowOrder) {
 TEST(TextTables, EveryIdInEveryLanguage) {
     for (int row = 0; row < static_cast<int>(kLanguageTable.size()); ++row) {
         for (const int id : TextId::kAll) {
-            const QString text = StoredText(row, id);
-            if (id == TextId::kProtectedNoDelete && row != kLanguageJapanese) {
-                EXPECT_TRUE(text.isEmpty()) << Code(row).toStdString() << " must leave 146 to Japanese";
-            } else {
-                EXPECT_FALSE(text.isEmpty()) << Code(row).toStdString() << " lacks " << id;
-            }
+            EXPECT_FALSE(StoredText(row, id).isEmpty()) << Code(row).toStdString() << " lacks " << id;
         }
     }
 }
@@ -110,13 +105,25 @@ TEST(TextTables, JapaneseKeepsItsExactBlanks) {
               "No seletected files. Please select some files and try this operation again.");
 }
 
-TEST(TextLookup, FallsBackThroughNeutralTableToJapaneseThenEmpty) {
+// The refusal of DEL reaches every user in the user's own language.
+TEST(TextTables, EventRefusalInEveryLanguage) {
     const QString japanese146 = TableText(OwnTable(kLanguageJapanese), TextId::kProtectedNoDelete);
     ASSERT_FALSE(japanese146.isEmpty());
+    QStringList seen;
     for (int row = 0; row < static_cast<int>(kLanguageTable.size()); ++row) {
-        EXPECT_EQ(LanguageText(row, TextId::kProtectedNoDelete), japanese146) << Code(row).toStdString();
-        EXPECT_TRUE(LanguageText(row, 999).isEmpty());
+        const QString text = StoredText(row, TextId::kProtectedNoDelete);
+        if (row != kLanguageJapanese) {
+            EXPECT_NE(text, japanese146) << Code(row).toStdString();
+        }
+        EXPECT_FALSE(seen.contains(text)) << Code(row).toStdString() << " repeats another language";
+        seen << text;
     }
+    EXPECT_EQ(LanguageText(kLanguageEnglish, TextId::kProtectedNoDelete), "Event recordings cannot be deleted.");
+}
+
+TEST(TextLookup, FallsBackThroughNeutralTableToJapaneseThenEmpty) {
+    for (int row = 0; row < static_cast<int>(kLanguageTable.size()); ++row)
+        EXPECT_TRUE(LanguageText(row, 999).isEmpty());
     for (const char* code : {"ESP", "ITA"}) {
         const int row = LanguageIndexForCode(code);
         EXPECT_TRUE(TableText(OwnTable(row), TextId::kWarning).isEmpty()) << code << " lives in the neutral table";

@@ -234,6 +234,47 @@ TEST_F(FileCommands, DeleteAfterTheConfirmationRegroupsAndUnlockClearsThePadlock
     EXPECT_TRUE(fs::exists(m_card / "DCIM/101MEDIA/FILE0003.MOV"));
 }
 
+// Real copies, except that the copy of one source fails as on a full disk.
+class OneCopyFails : public fileops::FileSystemCalls {
+public:
+    bool CopyFile(const std::string& source, const std::string& destination) const override {
+        return source != failing && FileSystemCalls::CopyFile(source, destination);
+    }
+    std::string failing;
+};
+
+TEST_F(FileCommands, AFailedCopyAsksOnceAndStopEndsSave) {
+    OneCopyFails calls;
+    calls.failing = (m_card / "DCIM/100MEDIA/FILE0001.MOV").string();
+    m_fileSystem = &calls;
+    CTarvoDlg& w = OpenCard();
+    Check(w, 0);
+    Check(w, 1);
+    const fs::path target = fs::path(MakeFolder("backup").toStdString());
+    m_dialogs.nextPick = QString::fromStdString(target.string());
+    m_dialogs.askAnswers = {false};  // stop
+    w.Button(kSave)->click();
+    ASSERT_EQ(m_dialogs.asked.size(), 1u);
+    EXPECT_EQ(m_dialogs.asked[0].caption, Text(131));
+    EXPECT_EQ(m_dialogs.asked[0].text, FormatText(Text(300), {QString::fromStdString(calls.failing)}));
+    EXPECT_TRUE(m_dialogs.asked[0].withCancel);
+    EXPECT_TRUE(m_dialogs.asked[0].warning);
+    EXPECT_FALSE(fs::exists(target / "DCIM/100MEDIA/FILE0002.MOV"));
+    EXPECT_FALSE(fs::exists(target / "DCIM/101MEDIA/FILE0003.MOV"));
+    EXPECT_FALSE(w.Control(kStatusBoard)->isVisible());
+    EXPECT_FALSE(w.IsBusy());
+
+    // Going on copies the rest; the read-only recording's copy is read-only too.
+    m_dialogs.asked.clear();
+    Check(w, 0);
+    Check(w, 1);
+    m_dialogs.askAnswers = {true};
+    w.Button(kSave)->click();
+    EXPECT_EQ(m_dialogs.asked.size(), 1u);
+    EXPECT_EQ(Bytes(target / "DCIM/100MEDIA/FILE0002.MOV"), Bytes(m_card / "DCIM/100MEDIA/FILE0002.MOV"));
+    EXPECT_NE(fileattr::Get((target / "DCIM/101MEDIA/FILE0003.MOV").string()) & fileattr::kReadOnly, 0u);
+}
+
 TEST_F(FileCommands, KmlWritesTheFirstListedRecordingIntoTheDocumentsFolder) {
     CTarvoDlg& w = OpenCard();
     ASSERT_EQ(w.Catalog().GetCurrentEntry(), -1);  // nothing opened yet

@@ -1,11 +1,21 @@
-// The grip, the splitters, their cursors, moving the window and the background double click.
+// The grip, the splitters, their cursors, moving the window and the background double click; DEL
+// from a ticked drive, answered in its real message box.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
 
 #include "app/ControlIds.h"
+#include "catalogue/views/CTarvoGroupListCtrl.h"
+#include "controls/CGdipButton.h"
+#include "playback/PlaybackShared.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tools/fixture/MovFixture.h"
 
 using namespace ControlId;
 
@@ -114,6 +124,96 @@ TEST_F(MainWindowMouse, DoubleClickOnTheBackgroundMaximisesOutsideTheSpeedReadou
     Send(w, QEvent::MouseButtonDblClick, {300, 30}, Qt::LeftButton);
     Settle();
     EXPECT_FALSE(w.IsMaximised());
+}
+
+// What a message box showed before the test clicked one of its buttons.
+struct SeenBox {
+    QString text;
+    QStringList buttons;
+};
+
+// Clicks the button `which` of the next message box with the mouse, once it is up.
+void ClickInNextBox(QMessageBox::StandardButton which, SeenBox& seen) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, which, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->button(which)) return;
+        poll->stop();
+        poll->deleteLater();
+        seen.text = box->text();
+        for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+        QTest::mouseClick(box->button(which), Qt::LeftButton);
+    });
+    poll->start(10);
+}
+
+class DeleteByMouse : public MainWindowMouse {
+protected:
+    void TearDown() override {
+        MainWindowMouse::TearDown();
+        g_openPending = 0;
+    }
+    // Two drives of the meta-track kind an hour apart; the first holds a manual event recording,
+    // which takes its padlock from its name.
+    std::string WriteCard() {
+        namespace fs = std::filesystem;
+        const fs::path card = MakeFolder("card").toStdString();
+        const std::pair<const char*, int64_t> recordings[] = {{"DCIM/FILE0001.MOV", 0},
+                                                              {"DCIM/EVSW0002.MOV", 60},
+                                                              {"DCIM/FILE0003.MOV", 3600},
+                                                              {"DCIM/FILE0004.MOV", 3660}};
+        fs::create_directories(card / "DCIM");
+        for (const auto& [name, offset] : recordings) {
+            fixture::MovDesc d;
+            d.kind = fixture::Kind::MetaTrack;
+            d.creationTime1904 = fixture::To1904(1406743509 + offset);
+            fixture::WriteMov((card / name).string(), d);
+        }
+        return card.string();
+    }
+    // A click on the row's check box; ticked tells what it must show afterwards.
+    void Tick(CTarvoDlg& w, int row, bool ticked = true) {
+        auto* groups = static_cast<CTarvoGroupListCtrl*>(w.Control(ControlId::kGroupList));
+        const QRect cell = groups->visualRect(groups->Model()->index(row, 0));
+        QTest::mouseClick(groups->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(cell.left() + 10, cell.center().y()));
+        ASSERT_EQ(groups->IsRowChecked(row), ticked);
+    }
+};
+
+TEST_F(DeleteByMouse, ATickedDriveWithAnEventRecordingIsRefusedAndAPlainOneDeleted) {
+    namespace fs = std::filesystem;
+    g_openPending = 0;
+    const std::string card = WriteCard();
+    CTarvoDlg& w = Window();
+    w.OpenFolder(QString::fromStdString(card));
+    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning(); }));
+    ASSERT_EQ(w.Catalog().Groups().size(), 2u);
+    ASSERT_EQ(w.Catalog().Groups()[0].lockFlags, kLockManual);
+    m_dialogs.realBoxes = true;
+
+    Tick(w, 0);
+    SeenBox refusal;
+    ClickInNextBox(QMessageBox::Ok, refusal);
+    QTest::mouseClick(w.Button(kDelete), Qt::LeftButton);
+    EXPECT_EQ(refusal.text, Settings().LoadText(146));
+    EXPECT_EQ(refusal.buttons.size(), 1);
+    for (const char* name : {"DCIM/FILE0001.MOV", "DCIM/EVSW0002.MOV", "DCIM/FILE0003.MOV", "DCIM/FILE0004.MOV"})
+        EXPECT_TRUE(fs::exists(fs::path(card) / name)) << name;
+    EXPECT_EQ(w.Catalog().Entries().size(), 4u);
+
+    // The drive without a padlock alone: the question, OK, and it is gone.
+    Tick(w, 0, false);
+    Tick(w, 1);
+    SeenBox question;
+    ClickInNextBox(QMessageBox::Ok, question);
+    QTest::mouseClick(w.Button(kDelete), Qt::LeftButton);
+    EXPECT_EQ(question.text, Settings().LoadText(129));
+    EXPECT_EQ(question.buttons.size(), 2);
+    EXPECT_TRUE(fs::exists(fs::path(card) / "DCIM/EVSW0002.MOV"));
+    EXPECT_FALSE(fs::exists(fs::path(card) / "DCIM/FILE0003.MOV"));
+    EXPECT_FALSE(fs::exists(fs::path(card) / "DCIM/FILE0004.MOV"));
+    EXPECT_EQ(w.Catalog().Groups().size(), 1u);
 }
 
 }  // namespace

@@ -25,8 +25,10 @@ std::optional<QString> FakeDialogs::PickFolder(QWidget*, const QString& title, c
     return nextPick;
 }
 
-bool FakeDialogs::AskMessage(QWidget*, const QString& caption, const QString& text, bool withCancel, bool warning) {
+bool FakeDialogs::AskMessage(QWidget* owner, const QString& caption, const QString& text, bool withCancel,
+                             bool warning) {
     asked.push_back({caption, text, withCancel, warning});
+    if (realBoxes) return QtShellDialogs().AskMessage(owner, caption, text, withCancel, warning);
     if (askAnswers.empty()) return true;
     const bool answer = askAnswers.front();
     askAnswers.erase(askAnswers.begin());

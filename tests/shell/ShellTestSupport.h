@@ -51,6 +51,7 @@ public:
     };
     std::vector<Asked> asked;
     std::vector<bool> askAnswers;
+    bool realBoxes = false;  // show a real message box instead, for the test to answer with the mouse
 };
 
 // A library name no system has, so the engine stays unloaded.
