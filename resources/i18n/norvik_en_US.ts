@@ -205,7 +205,7 @@
     </message>
     <message id="204">
         <source>Next</source>
-        <translation>Next</translation>
+        <translation>Play slower</translation>
     </message>
 </context>
 </TS>
