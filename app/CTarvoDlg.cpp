@@ -85,6 +85,7 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
     CreateControls();
     m_mapEnabled = m_settings.ReadMapEnabled();
     m_gsensorEnabled = m_settings.ReadGSensorEnabled();
+    static_cast<CSpeedLabelStatic*>(Control(kSpeed))->SetUnit(m_settings.ReadSpeedUnit());
     if (!m_gsensorEnabled) Control(kGSensorCurve)->hide();
     InitEngine();
     CreatePlayback();
@@ -96,6 +97,7 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
         m_mapWindow->setEnabled(false);
     }
     m_toolTips = new CKeldaToolTipCtrl(this, [this](int id) { return m_settings.LoadText(id); });
+    m_toolTips->RelayInputOf(this);
     SetupToolTips(*m_toolTips, [this](int id) { return Control(id); },
                   [this](int id) { return m_settings.LoadText(id); });
     m_videoSurface->hide();

@@ -30,6 +30,7 @@ class FileSystemCalls;
 }
 class IScreenSaverInhibitor;
 class ITelemetrySync;
+class IMediaEngine;
 class PlaybackController;
 class VlcMediaEngine;
 class CKeldaToolTipCtrl;
@@ -45,6 +46,7 @@ struct ShellOptions {
     std::function<QRect(const QRect& window)> nearestMonitor;  // null: the screen nearest to the window
     IScreenSaverInhibitor* screenSaver = nullptr;              // null: the session bus's screen saver
     ITelemetrySync* telemetry = nullptr;                       // null: the catalogue's per-time update
+    IMediaEngine* media = nullptr;                             // null: libVLC through the engine binding
     const FolderSource* folderSource = nullptr;                // null: OPEN scans the real file system
     const fileops::FileSystemCalls* fileSystem = nullptr;      // null: SAVE, DEL and LOCK act on real files (copies still run beside the window)
 };
@@ -65,6 +67,8 @@ public:
     void OnPreset(PresetSize preset);
     void OnMapSwitch();
     void OnGSensorSwitch();
+    // A click on the speed read-out: km/h and mph in turn, remembered in the settings.
+    void OnSpeedUnitClick();
     void ToggleFullScreen();
     void OpenAboutBox();
 
@@ -154,6 +158,7 @@ private:
     void StartWindowMove();
     void ResizeByGrip(QPoint pos);
     void FinishDrag(QPoint pos);
+    bool OnSpeedReadout(QPoint pos) const;
     void ReshowMapWindow();
     bool PrepareOpen();
     void BeginOpen(const QString& folder);
@@ -172,6 +177,7 @@ private:
     std::unique_ptr<CVlcPlayer> m_engine;
     // The engine calls into the controller until it is destroyed, so the destructor releases it first.
     std::unique_ptr<VlcMediaEngine> m_mediaEngine;
+    IMediaEngine* m_media = nullptr;  // what playback and the window modes drive
     std::unique_ptr<ITelemetrySync> m_ownTelemetry;
     std::unique_ptr<IScreenSaverInhibitor> m_ownScreenSaver;
     std::unique_ptr<CTarvoPlaybackHost> m_playbackHost;
@@ -217,4 +223,5 @@ private:
     Drag m_drag = Drag::None;
     QPoint m_pressGlobal;
     QPoint m_moveOffset;
+    bool m_pressOnSpeed = false;
 };

@@ -131,9 +131,10 @@ void CTarvoDlg::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.fillRect(rect(), SkinBackColor);
+    if (m_fullScreen) return;  // neither the grip nor the title shows over the picture
     painter.setPen(kGripColor);
     for (int k : kGripLines) painter.drawLine(m_clientCx - k, m_clientCy, m_clientCx, m_clientCy - k);
-    if (!m_fullScreen) DrawGlowText(painter, m_title, 0, 0, kTitleSize, GlowTextStyle::Title);
+    DrawGlowText(painter, m_title, 0, 0, kTitleSize, GlowTextStyle::Title);
 }
 
 void CTarvoDlg::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,10 @@
 #include "app/ControlIds.h"
 #include "app/TimerIds.h"
 #include "controls/CGdipButton.h"
+#include "controls/CSpeedLabelStatic.h"
 #include "controls/CVideoStaticBg.h"
+#include "playback/IMediaEngine.h"
+#include "playback/PlaybackController.h"
 
 using namespace ControlId;
 
@@ -99,9 +102,9 @@ void CTarvoDlg::PlaceWindow(const QRect& rect) {
 
 void CTarvoDlg::ToggleFullScreen() {
     if (m_catalog.IsEmpty()) return;
-    const bool loaded = m_engine->IsLoaded();
-    const bool wasPaused = loaded && m_engine->IsPaused();
-    if (!wasPaused && loaded) m_engine->Pause();
+    // Only what plays is paused for the change and resumed after it; a stopped player stays stopped.
+    const bool wasPlaying = m_media->IsLoaded() && m_media->IsPlaying();
+    if (wasPlaying) m_media->Pause();
     if (!m_fullScreen) {
         m_savedRect = QRect(geometry().topLeft(), QSize(m_clientCx, m_clientCy));
         const QRect monitor = NearestMonitor();
@@ -123,7 +126,7 @@ void CTarvoDlg::ToggleFullScreen() {
     }
     ApplyRegion();
     update();
-    if (!wasPaused && loaded) m_engine->Play();
+    if (wasPlaying) m_media->Play();
 }
 
 void CTarvoDlg::OnMaximiseRestore() {
@@ -165,9 +168,17 @@ void CTarvoDlg::OnMapSwitch() {
     m_settings.WriteMapEnabled(m_mapEnabled);
 }
 
+void CTarvoDlg::OnSpeedUnitClick() {
+    auto* speed = static_cast<CSpeedLabelStatic*>(Control(kSpeed));
+    speed->SetUnit(speed->Unit() == SpeedUnit::Kmh ? SpeedUnit::Mph : SpeedUnit::Kmh);
+    m_settings.WriteSpeedUnit(speed->Unit());
+}
+
 void CTarvoDlg::OnGSensorSwitch() {
     m_gsensorEnabled = !m_gsensorEnabled;
     Control(kGSensorCurve)->setVisible(m_gsensorEnabled && !m_fullScreen);
     LayoutControls(m_clientCx, m_clientCy);
+    m_playback->SetTelemetryEnabled(m_gsensorEnabled, m_mapEnabled);
+    if (m_gsensorEnabled) m_playback->OnCurveShown();
     m_settings.WriteGSensorEnabled(m_gsensorEnabled);
 }

@@ -40,6 +40,7 @@ void CTarvoDlg::UpdateCursor(QPoint pos) {
 void CTarvoDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     const QPoint pos = event->position().toPoint();
+    m_pressOnSpeed = OnSpeedReadout(pos);
     Drag hit = m_fullScreen ? Drag::None : HitTest(pos);
     if (hit == Drag::Grip && m_maximized) hit = Drag::None;
     if (hit != Drag::None) {
@@ -57,6 +58,7 @@ void CTarvoDlg::mousePressEvent(QMouseEvent* event) {
 
 // The window manager moves the window when it can; without one the window follows the mouse.
 void CTarvoDlg::StartWindowMove() {
+    m_pressOnSpeed = false;  // a move is no click
     if (QWindow* window = windowHandle(); window && window->startSystemMove()) {
         m_drag = Drag::None;
         return;
@@ -105,7 +107,19 @@ void CTarvoDlg::mouseMoveEvent(QMouseEvent* event) {
     UpdateCursor(pos);
 }
 
+bool CTarvoDlg::OnSpeedReadout(QPoint pos) const {
+    const QWidget* speed = Control(ControlId::kSpeed);
+    return speed && speed->isVisible() && speed->geometry().contains(pos);
+}
+
 void CTarvoDlg::mouseReleaseEvent(QMouseEvent* event) {
+    // The speed read-out lets the mouse through to the window: a click on it (no window move between
+    // press and release) switches the unit.
+    const bool speedClick = event->button() == Qt::LeftButton && m_pressOnSpeed &&
+                            (m_drag == Drag::PendingMove || m_drag == Drag::None) &&
+                            OnSpeedReadout(event->position().toPoint());
+    m_pressOnSpeed = false;
+    if (speedClick) OnSpeedUnitClick();
     if (event->button() != Qt::LeftButton || m_drag == Drag::None) return QWidget::mouseReleaseEvent(event);
     const Drag drag = m_drag;
     m_drag = Drag::None;

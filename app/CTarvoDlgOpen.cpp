@@ -78,10 +78,9 @@ void CTarvoDlg::OnScanFinished() {
     m_videoShownForScan = false;
     m_catalog.AdoptScan(std::move(outcome));
     TimingMark("scan-done");
-    if (m_catalog.IsEmpty()) {
-        g_openPending = 0;
-        return;
-    }
+    // Without an engine no time report would end the opening guard.
+    if (m_catalog.IsEmpty() || !m_media->IsLoaded()) g_openPending = 0;
+    if (m_catalog.IsEmpty()) return;
     m_playback->RequestDelayedOpen(0, kDelayedOpenTicks);
 }
 

@@ -47,6 +47,8 @@ void CTarvoPlaybackHost::SetPositionSliderValue(int position) {
         slider->setValue(position);
         slider->update();
     }
+    // The curve's cursor stands under the thumb, so it follows every move of the thumb.
+    if (QWidget* curve = m_window.Control(kGSensorCurve)) curve->update();
 }
 
 bool CTarvoPlaybackHost::PositionSliderDragging() const {
@@ -113,6 +115,7 @@ void CTarvoPlaybackHost::Post(int code, intptr_t wParam, intptr_t lParam) {
 
 void CTarvoDlg::CreatePlayback() {
     m_mediaEngine = std::make_unique<VlcMediaEngine>(*m_engine);
+    m_media = m_options.media ? m_options.media : m_mediaEngine.get();
     ITelemetrySync* telemetry = m_options.telemetry;
     if (!telemetry) {
         auto own = std::make_unique<CatalogueTelemetrySync>(m_catalog);
@@ -124,7 +127,7 @@ void CTarvoDlg::CreatePlayback() {
     IScreenSaverInhibitor* screenSaver = m_options.screenSaver;
     if (!screenSaver) screenSaver = (m_ownScreenSaver = std::make_unique<DBusScreenSaverInhibitor>()).get();
     m_playbackHost = std::make_unique<CTarvoPlaybackHost>(*this);
-    m_playback = std::make_unique<PlaybackController>(*m_mediaEngine, m_catalog, *telemetry, *m_playbackHost, *screenSaver);
+    m_playback = std::make_unique<PlaybackController>(*m_media, m_catalog, *telemetry, *m_playbackHost, *screenSaver);
     m_playback->SetTelemetryEnabled(m_gsensorEnabled, m_mapEnabled);
     if (m_engine->IsLoaded()) m_engine->AttachEvents(EngineEventCallback, m_playback.get());
 }

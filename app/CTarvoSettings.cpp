@@ -70,6 +70,15 @@ bool CTarvoSettings::WriteGSensorEnabled(bool enabled) {
     return WriteInt(kSectionUi, kGSensorEnable, enabled ? 1 : 0);
 }
 
+SpeedUnit CTarvoSettings::ReadSpeedUnit() const {
+    const QString unit = ReadString(kSectionUi, kSpeedUnit).trimmed();
+    return unit.compare(QLatin1String("MPH"), Qt::CaseInsensitive) == 0 ? SpeedUnit::Mph : SpeedUnit::Kmh;
+}
+
+bool CTarvoSettings::WriteSpeedUnit(SpeedUnit unit) {
+    return WriteString(kSectionUi, kSpeedUnit, unit == SpeedUnit::Mph ? QStringLiteral("MPH") : QStringLiteral("KMH"));
+}
+
 QRect CTarvoSettings::ReadWindowPos() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return ReadWindowPos(screen ? screen->availableGeometry() : QRect());

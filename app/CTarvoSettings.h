@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "controls/SpeedUnit.h"
+
 namespace SettingsKey {
 inline constexpr char kSectionUi[] = "UI";
 inline constexpr char kSectionWinPos[] = "WINPOS";
@@ -14,6 +16,7 @@ inline constexpr char kLangId[] = "LANGID";
 inline constexpr char kMap[] = "MAP";
 inline constexpr char kMapEnable[] = "MAP_ENABLE";
 inline constexpr char kGSensorEnable[] = "GSNR_ENABLE";
+inline constexpr char kSpeedUnit[] = "SPEED_UNIT";
 inline constexpr char kFolder[] = "Folder";
 inline constexpr char kLeft[] = "LEFT";
 inline constexpr char kTop[] = "TOP";
@@ -54,6 +57,9 @@ public:
     bool WriteMapEnabled(bool enabled);
     bool ReadGSensorEnabled() const;
     bool WriteGSensorEnabled(bool enabled);
+    // [UI] SPEED_UNIT: "MPH" (any case) for miles per hour, anything else or nothing "KMH".
+    SpeedUnit ReadSpeedUnit() const;
+    bool WriteSpeedUnit(SpeedUnit unit);
 
     // [WINPOS] placed on the primary screen's available area, or on the given area.
     QRect ReadWindowPos() const;

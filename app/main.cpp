@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "app/ApplicationNames.h"
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "map/CCefClientApp.h"
@@ -30,9 +31,7 @@ int main(int argc, char** argv) {
     ComposeWindowsFromTheStart();
     CCefClientApp::PrepareProcess();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("norvik"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velidor"));
-    QApplication::setDesktopFileName(QStringLiteral("norvik"));
+    SetApplicationNames();
 
     CTarvoDlg window(CTarvoSettings::Instance());
     window.show();

@@ -172,9 +172,25 @@ void SpeedReadoutPaint(benchmark::State& state) {
     }
 }
 
+// The same once every value has been shown: the read-out draws its kept picture of the value.
+void SpeedReadoutPaintShownBefore(benchmark::State& state) {
+    Instruments views;
+    for (int kmh = 0; kmh < 200; ++kmh) {
+        views.speed.SetSpeed(true, kmh);
+        QApplication::processEvents();
+    }
+    int kmh = 0;
+    for (auto _ : state) {
+        kmh = (kmh + 1) % 200;
+        views.speed.SetSpeed(true, kmh);
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(SpeedReadoutPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpeedReadoutPaintShownBefore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UpdateAtTime)
     ->ArgNames({"layout", "curve", "map"})
     ->ArgsProduct({{0, 1}, {1, 0}, {1, 0}})

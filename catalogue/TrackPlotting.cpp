@@ -198,6 +198,11 @@ int CTrackPlotter::SampleIndexForTime(double timeMs) const {
     return int(idx);
 }
 
+bool CTrackPlotter::HasFixAt(int64_t timeMs) const {
+    const int idx = SampleIndexForTime(double(timeMs));
+    return idx >= 0 && size_t(idx) < GpsCount() && HasUsableFix(GpsAt(size_t(idx)), Layout());
+}
+
 int CTrackPlotter::UpdateAtTime(int64_t timeMs, bool updateGSensor, bool updateMap) {
     const size_t count = GpsCount();
     if (updateGSensor && m_curve && m_gsensorBlockSize != 0) {

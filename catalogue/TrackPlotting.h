@@ -55,6 +55,8 @@ public:
     // Redraws the driven line up to the sample of timeMs (that sample excluded). 0 without entries.
     int RebuildDrivenTrack(uint32_t timeMs);
     int SampleIndexForTime(double timeMs) const;
+    // The GPS sample at timeMs has a fix with a usable position: what the GPS indicator shows.
+    bool HasFixAt(int64_t timeMs) const;
 
     int CurrentEntry() const { return m_currentEntry; }
     double GpsRate() const { return m_gpsRate; }

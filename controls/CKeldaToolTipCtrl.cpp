@@ -4,11 +4,34 @@
 #include "controls/CBalloonTip.h"
 #include "controls/CGdiPlusBitmap.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <algorithm>
+
+namespace {
+// Hands the tooltip the input of one window, seen by the application before any widget gets it.
+class WindowInputRelay : public QObject {
+public:
+    WindowInputRelay(CKeldaToolTipCtrl& tip, QWidget* window) : QObject(&tip), m_tip(tip), m_window(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (CKeldaToolTipCtrl::IsRelayedEvent(event) && watched->isWidgetType() && m_window &&
+            static_cast<QWidget*>(watched)->window() == m_window)
+            m_tip.RelayEvent(watched, event);
+        return false;
+    }
+
+private:
+    CKeldaToolTipCtrl& m_tip;
+    QPointer<QWidget> m_window;
+};
+}  // namespace
 
 void SetControlId(QWidget* widget, int ctrlId) {
     if (widget)
@@ -108,6 +131,10 @@ bool CKeldaToolTipCtrl::RelayEvent(QObject*, QEvent* event) {
     }
     HideTip();
     return true;
+}
+
+void CKeldaToolTipCtrl::RelayInputOf(QWidget* window) {
+    if (window) new WindowInputRelay(*this, window);
 }
 
 QString CKeldaToolTipCtrl::TextOf(QWidget* window) const {

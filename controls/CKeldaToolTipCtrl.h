@@ -44,6 +44,9 @@ public:
     // every other event type is ignored. True for a relayed type; the event is never consumed.
     bool RelayEvent(QObject* watched, QEvent* event);
     static bool IsRelayedEvent(const QEvent* event);
+    // Relays the input of window and of every widget inside it from now on, as the main window offers
+    // its messages before dispatching them.
+    void RelayInputOf(QWidget* window);
 
     // Shows the tip of a registered tool below globalPos at once (the tools' own tooltip events
     // come here after the usual wake-up delay). False for a window that is no tool.

@@ -11,21 +11,49 @@ CSpeedLabelStatic::CSpeedLabelStatic(QWidget* parent) : QWidget(parent) {
 }
 
 void CSpeedLabelStatic::SetSpeed(bool valid, int speedKmh) {
+    const uint16_t speed = static_cast<uint16_t>(speedKmh);
+    if (valid == m_bValid && speed == m_nSpeedKmh) return;
     m_bValid = valid;
-    m_nSpeedKmh = static_cast<uint16_t>(speedKmh);
+    m_nSpeedKmh = speed;
+    FormatTexts();
+    update();
+}
+
+void CSpeedLabelStatic::SetUnit(SpeedUnit unit) {
+    if (unit == m_unit) return;
+    m_unit = unit;
     FormatTexts();
     update();
 }
 
 void CSpeedLabelStatic::FormatTexts() {
-    m_strUnit = QStringLiteral("Km/h");
-    m_strValue = QString::asprintf("%3d", int(m_nSpeedKmh));
+    m_strUnit = SpeedUnitText(m_unit);
+    m_strValue = QString::asprintf("%3d", SpeedInUnit(m_nSpeedKmh, m_unit));
 }
 
 void CSpeedLabelStatic::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), SkinBackColor);
-    if (!m_bValid) return;
-    DrawGlowText(painter, m_strValue, 0, 10, 20, GlowTextStyle::Speed);
-    DrawGlowText(painter, m_strUnit, 40, 18, 12, GlowTextStyle::Speed);
+    if (!m_bValid) {
+        painter.fillRect(rect(), SkinBackColor);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (m_glowSize != size() || m_glowRatio != ratio) {
+        m_glow.clear();
+        m_glowSize = size();
+        m_glowRatio = ratio;
+    }
+    const QString key = m_strValue + QLatin1Char('|') + m_strUnit;
+    QImage* glow = m_glow.object(key);
+    if (!glow) {
+        glow = new QImage(size() * ratio, QImage::Format_RGB32);
+        glow->setDevicePixelRatio(ratio);
+        QPainter text(glow);
+        text.fillRect(rect(), SkinBackColor);
+        DrawGlowText(text, m_strValue, 0, 10, 20, GlowTextStyle::Speed);
+        DrawGlowText(text, m_strUnit, 40, 18, 12, GlowTextStyle::Speed);
+        text.end();
+        m_glow.insert(key, glow);
+    }
+    painter.drawImage(QPoint(0, 0), *glow);
 }

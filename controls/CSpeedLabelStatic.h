@@ -2,20 +2,27 @@
 // Transparent to the mouse, so clicks over it reach the main window.
 #pragma once
 
+#include <QCache>
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 
 #include "catalogue/TrackPlotting.h"
+#include "controls/SpeedUnit.h"
 
 class CSpeedLabelStatic : public QWidget, public ISpeedReadoutView {
     Q_OBJECT
 public:
     explicit CSpeedLabelStatic(QWidget* parent = nullptr);
 
-    // The speed is kept as a 16-bit value; valid false shows the background only.
+    // The speed is kept as a 16-bit value; valid false shows the background only. Repaints only
+    // when what is shown changes.
     void SetSpeed(bool valid, int speedKmh) override;
     void FormatTexts();
+    void SetUnit(SpeedUnit unit);
+    SpeedUnit Unit() const { return m_unit; }
 
     bool IsValid() const { return m_bValid; }
     uint16_t SpeedKmh() const { return m_nSpeedKmh; }
@@ -30,4 +37,10 @@ private:
     bool m_bValid = true;
     uint16_t m_nSpeedKmh = 0;
     QString m_strUnit = QStringLiteral("Km/h");
+    SpeedUnit m_unit = SpeedUnit::Kmh;
+    // The glowing number and unit per shown value, drawn once for the control's size and ratio.
+    static constexpr int kCachedValues = 256;
+    QCache<QString, QImage> m_glow{kCachedValues};
+    QSize m_glowSize;
+    qreal m_glowRatio = 0;
 };

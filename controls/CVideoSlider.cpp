@@ -73,9 +73,19 @@ void CVideoSlider::PublishDeadZone() {
     g_nSliderScale = kPositionSliderMax - offset;
 }
 
+void CVideoSlider::PublishCursor() {
+    g_nCursorX = SkinSlider::ThumbRect(rect(), ChannelRect(), value(), minimum(), maximum()).center().x();
+}
+
+void CVideoSlider::sliderChange(SliderChange change) {
+    QAbstractSlider::sliderChange(change);
+    PublishCursor();
+}
+
 void CVideoSlider::resizeEvent(QResizeEvent* event) {
     QAbstractSlider::resizeEvent(event);
     PublishDeadZone();
+    PublishCursor();
 }
 
 void CVideoSlider::paintEvent(QPaintEvent*) {
@@ -84,8 +94,7 @@ void CVideoSlider::paintEvent(QPaintEvent*) {
     SkinSlider::DrawSunkenEdge(painter, rect());
     PublishDeadZone();
     const QRect channel = ChannelRect();
-    const int span = std::max(1, maximum() - minimum());
-    g_nCursorX = value() * (channel.width() - 10) / span + 10;
+    PublishCursor();
     const QRect thumb = SkinSlider::ThumbRect(rect(), channel, value(), minimum(), maximum());
     const QColor colour = m_bDragging ? m_crThumbPressed : m_crThumb;
     const QColor fallback = palette().color(m_bDragging ? QPalette::Highlight : QPalette::Button);

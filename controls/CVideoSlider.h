@@ -40,6 +40,7 @@ public:
     QColor m_crThumbPressed{240, 0, 180};
 
 protected:
+    void sliderChange(SliderChange change) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,6 +50,9 @@ protected:
 
 private:
     void PublishDeadZone();
+    // g_nCursorX: the thumb's centre, at once when the value or the size changes, so that a curve
+    // painted before this slider already stands under the thumb.
+    void PublishCursor();
     int PositionAt(int x) const;
     void SendMoved();
 

@@ -11,8 +11,10 @@ public:
     // Any view may be null.
     void Attach(IGSensorFeedView* curve, IMapView* map, ISpeedReadoutView* speed) { m_plotter.Attach(curve, map, speed); }
     void LoadTelemetry(int entry) override { m_plotter.LoadTelemetry(entry); }
+    // The indicator shows the fix at the sample of the time, whatever the update drew or skipped.
     int UpdateAtTime(int64_t ms, bool gsensorEnabled, bool mapEnabled) override {
-        return m_plotter.UpdateAtTime(ms, gsensorEnabled, mapEnabled);
+        m_plotter.UpdateAtTime(ms, gsensorEnabled, mapEnabled);
+        return m_plotter.HasFixAt(ms) ? 1 : 0;
     }
     void RebuildDrivenTrack(uint32_t ms) override { m_plotter.RebuildDrivenTrack(ms); }
     const CTrackPlotter& Plotter() const { return m_plotter; }

@@ -51,6 +51,8 @@ void PlaybackController::UpdateSpeedOverlay() {
 void PlaybackController::OpenEntry(int entry) {
     m_catalog.SelectEntry(entry);
     m_telemetry.LoadTelemetry(entry);
+    // The curve starts the new recording at 0, so the thumb does too (until the first report).
+    m_host.SetPositionSliderValue(g_nSliderOffset.load());
     m_currentPath = m_catalog.GetEntryPath(entry);
     m_engine.OpenFile(m_currentPath);
     m_host.FitVideoSurface();
@@ -143,7 +145,11 @@ void PlaybackController::OnSnap() {
     if (wasPlaying) m_engine.Play();
 }
 
-void PlaybackController::OnEngineError(intptr_t wParam) { m_host.ShowEngineError(wParam == 1); }
+// A recording the engine cannot play never reports a time: the lists are free again at once.
+void PlaybackController::OnEngineError(intptr_t wParam) {
+    EndOpenGuard();
+    m_host.ShowEngineError(wParam == 1);
+}
 
 void PlaybackController::OnPlayState(intptr_t state) {
     if (state == kPlayingState) {
@@ -199,6 +205,18 @@ void PlaybackController::OnEndOfMedia() {
     LoadAndShowPaused(0);
 }
 
+// Only an engine reports a time that ends the guard; without one the next request opens at once.
+void PlaybackController::GuardOpen() {
+    if (!m_engine.IsLoaded()) return;
+    g_openPending = 1;
+    m_host.StartTimer(TimerId::kOpenGuard);
+}
+
+void PlaybackController::EndOpenGuard() {
+    g_openPending = 0;
+    m_host.StopTimer(TimerId::kOpenGuard);
+}
+
 bool PlaybackController::AcceptOpenRequest() {
     const uint32_t now = m_host.TickCount();
     if (m_openAccepted && now - g_lastOpenTick < kOpenDebounceMs) {
@@ -219,8 +237,7 @@ void PlaybackController::OnOpenGroup(int group) {
     m_catalog.SelectGroup(group);
     const int entry = m_catalog.GetCurrentEntry();
     if (entry == -1) return;
-    g_openPending = 1;
-    m_host.StartTimer(TimerId::kOpenGuard);
+    GuardOpen();
     OpenEntryAndPlay(entry);
 }
 
@@ -231,8 +248,7 @@ void PlaybackController::OnOpenFile(int entry) {
     m_engine.Stop();
     m_host.Sleep(kStopSettleMs);
     if (!m_catalog.SelectEntry(entry)) return;
-    g_openPending = 1;
-    m_host.StartTimer(TimerId::kOpenGuard);
+    GuardOpen();
     OpenEntryAndPlay(entry);
 }
 
@@ -290,15 +306,35 @@ bool PlaybackController::OnTimer(int id) {
         }
         return true;
     case TimerId::kOpenGuard:
-        g_openPending = 0;
-        m_host.StopTimer(TimerId::kOpenGuard);
+        EndOpenGuard();
         return true;
     case TimerId::kSliderReset:
-        m_host.SetPositionSliderValue(g_nSliderOffset.load());
+        m_host.SetPositionSliderValue(ShownSliderPosition());
         return true;
     default:
         return false;
     }
+}
+
+// After a size change the thumb goes back to the time shown (a pending seek's target, else the
+// engine's time); only with nothing open does it stand at the start.
+int PlaybackController::ShownSliderPosition() const {
+    if (m_engine.IsLoaded() && (m_engine.IsPlaying() || m_engine.IsPaused())) {
+        const int64_t length = m_engine.GetLength();
+        const int64_t pending = m_pendingSeekMs.load();
+        const int64_t time = pending != 0 ? pending : m_engine.GetTime();
+        if (length > 0 && time > 0) return SliderPositionForTime(std::min(time, length), length);
+    }
+    return g_nSliderOffset.load();
+}
+
+void PlaybackController::OnCurveShown() {
+    if (!m_engine.IsLoaded() || !(m_engine.IsPlaying() || m_engine.IsPaused())) return;
+    const int64_t pending = m_pendingSeekMs.load();
+    const int64_t time = pending != 0 ? pending : m_engine.GetTime();
+    if (time < 0) return;
+    m_host.SetCurveStopped(false);
+    m_host.SetCurvePosition(uint32_t(std::min<int64_t>(time, UINT32_MAX)));
 }
 
 void PlaybackController::OnFullScreenChanged(bool fullScreen) {

@@ -47,6 +47,10 @@ public:
     // One tick of a main-window timer; false for an id that is not a playback timer.
     bool OnTimer(int id);
     void OnFullScreenChanged(bool fullScreen);
+    // The G-sensor curve was switched on: its cursor goes to the time shown at once.
+    void OnCurveShown();
+    // Where the position slider stands for the time shown.
+    int ShownSliderPosition() const;
 
     // The engine's event callback, on the engine's thread: only atomics and posted messages.
     void OnEngineEvent(int type);
@@ -85,6 +89,9 @@ private:
     void OpenEntry(int entry);
     void LoadAndShowPaused(int entry);
     bool AcceptOpenRequest();
+    // The opening guard (g_openPending with its timer): set for a list open, ended by an error.
+    void GuardOpen();
+    void EndOpenGuard();
     void ApplyPendingSeek();
     void StartMarquee();
 

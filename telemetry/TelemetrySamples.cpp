@@ -41,6 +41,10 @@ double NmeaToDegrees(double v) {
 
 bool HasBlockPosition(const GpsSample& s) { return !(s.latitude / 100.0 >= 200.0 || s.longitude / 100.0 >= 200.0); }
 
+bool HasUsableFix(const GpsSample& s, int layout) {
+    return (s.fixFlags & kGpsFixValid) != 0 && (layout != kLayoutBlocks || HasBlockPosition(s));
+}
+
 int GSensorFullScale(const VideoInfo& info) { return info.gsensorAttr[1] == 0 ? 8 : info.gsensorAttr[1]; }
 
 int GpsRate(const VideoInfo& info) {

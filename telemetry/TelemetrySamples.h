@@ -76,6 +76,8 @@ double NmeaToDegrees(double v);
 
 // Layout-0 samples at 200 degrees or more (latitude or longitude / 100) carry no usable position.
 bool HasBlockPosition(const GpsSample& s);
+// The sample has its fix flag and, for layout 0, a usable position.
+bool HasUsableFix(const GpsSample& s, int layout);
 
 inline int HeadingDegrees(const GpsSample& s) { return s.headingHalf * 2; }
 

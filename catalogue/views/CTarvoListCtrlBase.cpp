@@ -14,6 +14,7 @@ const char* kListStyle =
     "QTableView { background-color: rgb(5, 5, 5); color: rgb(222, 222, 222); gridline-color: rgb(58, 58, 58);"
     " selection-background-color: rgb(38, 88, 168); selection-color: rgb(255, 255, 255);"
     " border: none; }"
+    "QHeaderView { background-color: rgb(32, 32, 32); border: none; }"  // also right of the last column
     "QHeaderView::section { background-color: rgb(32, 32, 32); color: rgb(235, 235, 235);"
     " border: none; border-right: 1px solid rgb(70, 70, 70); border-bottom: 1px solid rgb(70, 70, 70);"
     " padding: 2px 4px; }"

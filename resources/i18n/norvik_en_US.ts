@@ -213,7 +213,7 @@
     </message>
     <message id="204">
         <source>Next</source>
-        <translation>Next</translation>
+        <translation>Play slower</translation>
     </message>
 </context>
 </TS>

@@ -376,3 +376,27 @@ TEST_F(TrackPlotting, WithoutAMapTheInstrumentsStillFollow) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the GPS indicator shows: the sample at the time has its fix flag and (blocks) a usable position,
+// whatever the per-time update drew or skipped for that time.
+TEST_F(TrackPlotting, FixAtTheTimeIsTheSamplesOwnUsableFix) {
+    LoadOnly(BlockEntry({{3538.4201, 13944.9422, true},
+                         {3538.4301, 13944.9522, false},
+                         {20000.5, 13944.9622, true},
+                         {3538.4501, 20001.0, true},
+                         {3538.4601, 13944.9822, true}}));
+    const std::pair<int64_t, bool> block[] = {{0, true},     {999, true},    {1000, false}, {2500, false},
+                                              {3999, false}, {4000, true},   {4999, true},  {5000, false},
+                                              {-1000, false}};
+    for (const auto& [ms, fix] : block) {
+        plotter.UpdateAtTime(ms, false, true);
+        EXPECT_EQ(plotter.HasFixAt(ms), fix) << "block " << ms;
+    }
+    LoadOnly(MetaEntry({{35.6, 139.7, true}, {35.61, 139.71, false}, {35.62, 139.72, true}}, 1));
+    const std::pair<int64_t, bool> meta[] = {{0, true}, {1500, false}, {2000, true}, {3000, false}};
+    for (const auto& [ms, fix] : meta) EXPECT_EQ(plotter.HasFixAt(ms), fix) << "meta " << ms;
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
@@ -74,4 +76,37 @@ TEST_F(MainWindowInstruments, EveryInstrumentStandsInItsPlaceInItsStartState) {
         EXPECT_EQ(image->IsColour(), p.colour) << p.id;
     }
     EXPECT_FALSE(m_window->Control(kBanner)->isEnabled());
+}
+
+// The read-out lets the mouse through; the window turns a click on it into the other unit and keeps it.
+TEST_F(MainWindowInstruments, ClickOnTheSpeedReadoutSwitchesTheUnitAndStoresIt) {
+    auto* speed = dynamic_cast<CSpeedLabelStatic*>(m_window->Control(kSpeed));
+    ASSERT_NE(speed, nullptr);
+    m_window->resize(900, 600);
+    m_window->show();
+    ASSERT_EQ(speed->Unit(), SpeedUnit::Kmh);
+    speed->SetSpeed(true, 100);
+    const QPoint on = speed->geometry().center();
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, on);
+    EXPECT_EQ(speed->Unit(), SpeedUnit::Mph);
+    EXPECT_EQ(speed->ValueText(), QStringLiteral(" 62"));
+    EXPECT_EQ(m_settings->ReadSpeedUnit(), SpeedUnit::Mph);
+    // A click beside it changes nothing.
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, speed->geometry().bottomRight() + QPoint(30, 0));
+    EXPECT_EQ(speed->Unit(), SpeedUnit::Mph);
+
+    // The next start shows the stored unit.
+    m_window.reset();
+    ShellOptions options;
+    options.dialogs = &m_dialogs;
+    options.engine.library = "libnorvik-absent-engine.so.0";
+    m_window = std::make_unique<CTarvoDlg>(*m_settings, options);
+    m_window->show();
+    speed = dynamic_cast<CSpeedLabelStatic*>(m_window->Control(kSpeed));
+    EXPECT_EQ(speed->Unit(), SpeedUnit::Mph);
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, speed->geometry().center());
+    EXPECT_EQ(speed->Unit(), SpeedUnit::Kmh);
+    QFile ini(m_dir.filePath(QStringLiteral("Norvik.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("SPEED_UNIT=KMH"));
 }

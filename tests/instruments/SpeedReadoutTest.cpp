@@ -63,3 +63,38 @@ TEST(SpeedReadout, ClicksPassThroughToTheWindowUnderIt) {
     speed->setGeometry(50, 20, 100, 33);
     EXPECT_EQ(window.childAt(QPoint(60, 30)), nullptr);
 }
+
+TEST(SpeedReadout, ShowsTheSpeedInTheChosenUnit) {
+    const struct {
+        int kmh;
+        const char* kmhShown;
+        const char* mphShown;
+    } cases[] = {{0, "  0", "  0"}, {1, "  1", "  1"}, {100, "100", " 62"}, {255, "255", "158"}};
+    CSpeedLabelStatic speed;
+    for (const auto& c : cases) {
+        speed.SetUnit(SpeedUnit::Kmh);
+        speed.SetSpeed(true, c.kmh);
+        EXPECT_EQ(speed.ValueText(), QString::fromLatin1(c.kmhShown)) << c.kmh;
+        EXPECT_EQ(speed.UnitText(), QStringLiteral("Km/h"));
+        speed.SetUnit(SpeedUnit::Mph);
+        EXPECT_EQ(speed.ValueText(), QString::fromLatin1(c.mphShown)) << c.kmh;
+        EXPECT_EQ(speed.UnitText(), QStringLiteral("mph"));
+        EXPECT_EQ(speed.SpeedKmh(), c.kmh);  // the sample's speed stays metric
+        speed.SetSpeed(true, c.kmh);         // a new report keeps the unit
+        EXPECT_EQ(speed.ValueText(), QString::fromLatin1(c.mphShown)) << c.kmh;
+    }
+}
+
+TEST(SpeedReadout, TheDrawnUnitFollowsTheChoice) {
+    CSpeedLabelStatic speed;
+    speed.resize(100, 33);
+    speed.SetSpeed(true, 0);  // the number is the same in both units
+    const QImage kmh = Grab(speed);
+    speed.SetUnit(SpeedUnit::Mph);
+    const QImage mph = Grab(speed);
+    EXPECT_NE(kmh, mph);
+    // Only the unit's place changes; the number's columns look the same.
+    EXPECT_EQ(kmh.copy(0, 0, 32, 33), mph.copy(0, 0, 32, 33));
+    speed.SetUnit(SpeedUnit::Kmh);
+    EXPECT_EQ(Grab(speed), kmh);  // drawn again from the cached picture, the same
+}

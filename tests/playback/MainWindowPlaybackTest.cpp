@@ -12,6 +12,7 @@
 #include "app/Languages.h"
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
+#include "app/TimerIds.h"
 #include "app/WindowMessages.h"
 #include "controls/CGdipButton.h"
 #include "controls/CMySliderControl.h"
@@ -49,7 +50,9 @@ protected:
         window = std::make_unique<CTarvoDlg>(*settings, options);
         window->setGeometry(100, 100, 1000, 700);
         window->show();
-        QTest::qWait(250);  // the slider reset timer
+        // The slider reset timer, restarted by every size change of the start-up.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->IsTimerActive(TimerId::kSliderReset); }, 5000));
+        startTexts = dialogs.texts;
         dialogs.captions.clear();
         dialogs.texts.clear();
         FillCatalog(window->Catalog(), 2);
@@ -63,6 +66,7 @@ protected:
 
     QTemporaryDir dir;
     RecordingDialogs dialogs;
+    QStringList startTexts;  // the boxes of the start-up
     FakeInhibitor screenSaver;
     FakeTelemetry telemetry;
     std::unique_ptr<CTarvoSettings> settings;
@@ -110,6 +114,23 @@ TEST_F(WindowWithoutEngine, PrivateMessagesReachTheController) {
     Send(WindowMessage::kEngineError, 1);
     EXPECT_EQ(dialogs.texts, QStringList{LoadSystemText(TextId::kEngineError)});
     EXPECT_EQ(dialogs.captions, QStringList{CTarvoPlaybackHost::ProgramName()});
+}
+
+// Nothing reports a time without an engine, so nothing may wait for one: each list request opens.
+TEST_F(WindowWithoutEngine, ListRequestsOpenAtOnceAndTheMissingEngineIsToldOnce) {
+    EXPECT_EQ(startTexts, QStringList{settings->LoadText(TextId::kEngineMissing)});
+    Send(WindowMessage::kOpenFile, 1);
+    EXPECT_EQ(window->Catalog().GetCurrentEntry(), 1);
+    EXPECT_EQ(telemetry.loaded, std::vector<int>{1});
+    EXPECT_EQ(g_openPending.load(), 0);
+    QTest::qWait(1600);  // the double-click debounce
+    Send(WindowMessage::kOpenGroup, 0);
+    EXPECT_EQ(window->Catalog().GetCurrentEntry(), 0);
+    QTest::qWait(1600);
+    Send(WindowMessage::kOpenFile, 1);
+    EXPECT_EQ(window->Catalog().GetCurrentEntry(), 1);
+    EXPECT_EQ(telemetry.loaded, (std::vector<int>{1, 0, 1}));
+    EXPECT_TRUE(dialogs.texts.isEmpty());
 }
 
 TEST_F(WindowWithoutEngine, PostedMessagesAreHandledOnTheWindowsThread) {

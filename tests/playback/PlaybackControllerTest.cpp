@@ -173,6 +173,7 @@ TEST_F(Controller, SpeedLabelTimerRepeatsElevenTimesThenStops) {
     EXPECT_EQ(engine.marquees.size(), 11u);
 }
 
+// Every end leaves the thumb at the start: of the next recording that plays, or of the one shown paused.
 TEST_F(Controller, EndOfMediaTable) {
     struct Case {
         const char* name;
@@ -181,7 +182,7 @@ TEST_F(Controller, EndOfMediaTable) {
         int current;
         Calls calls;
         int currentAfter;
-        bool sliderAtStart;
+        bool pausedAtStart;
     } cases[] = {
         {"auto, middle", true, 3, 1, {"OpenFile /card/FILE0003.MOV", "Play"}, 2, false},
         {"auto, last", true, 3, 2, {"Stop", "OpenFile /card/FILE0001.MOV", "Play", "Pause"}, 0, true},
@@ -204,11 +205,11 @@ TEST_F(Controller, EndOfMediaTable) {
         pc.OnEndOfMedia();
         EXPECT_EQ(e.calls, c.calls) << c.name;
         EXPECT_EQ(cat.GetCurrentEntry(), c.currentAfter) << c.name;
-        EXPECT_EQ(h.slider == 30, c.sliderAtStart) << c.name;
-        if (c.sliderAtStart) {
+        EXPECT_EQ(h.slider, 30) << c.name;
+        if (c.pausedAtStart) {
             EXPECT_EQ(h.sleeps, (std::vector<int>{50})) << c.name;
         }
-        EXPECT_EQ(e.playing, !c.sliderAtStart) << c.name;  // paused at the start, or playing the next
+        EXPECT_EQ(e.playing, !c.pausedAtStart) << c.name;  // paused at the start, or playing the next
     }
 }
 
@@ -564,6 +565,69 @@ TEST_F(Controller, EngineMissingMakesEveryCommandHarmless) {
     EXPECT_TRUE(telemetry.updates.empty());
     EXPECT_TRUE(host.posted.empty());
     EXPECT_TRUE(host.videoShown == false);  // STOP hid it again
+}
+
+}  // namespace
+
+namespace {
+
+// After a size change (timer 107) the thumb stands for the time shown, not at the start.
+TEST_F(Controller, SliderResetKeepsTheTimeShown) {
+    struct Case {
+        const char* name;
+        bool loaded, playing, paused;
+        int64_t time, pending;
+        int expected;
+    } cases[] = {
+        {"playing", true, true, false, 30000, 0, 30 + 485},
+        {"paused", true, false, true, 4200, 0, 30 + 67},
+        {"pending seek", true, true, false, 30000, 12000, 30 + 192},  // the target: 61 ms × 195 units
+        {"stopped", true, false, false, 30000, 0, 30},
+        {"at the start", true, true, false, 0, 0, 30},
+        {"no engine", false, false, false, 30000, 0, 30},
+    };
+    for (const Case& c : cases) {
+        FakeEngine e;
+        FakeHost h;
+        FakeTelemetry t;
+        CRecordingCatalog cat;
+        FillCatalog(cat, 1);
+        PlaybackController pc(e, cat, t, h, inhibitor);
+        e.loaded = c.loaded;
+        e.playing = c.playing;
+        e.paused = c.paused;
+        e.time = c.time;
+        if (c.pending != 0) {
+            h.slider = PlaybackController::SliderPositionForTime(c.pending, e.length) + 1;
+            pc.OnSeekMoved(false);
+        }
+        h.slider = 700;
+        EXPECT_TRUE(pc.OnTimer(TimerId::kSliderReset));
+        EXPECT_EQ(h.slider, c.expected) << c.name;
+    }
+}
+
+// Without an engine nothing ends the guard, so a list open sets none; an engine error ends one.
+TEST_F(Controller, OpeningGuardOnlyWaitsForAnEngineThatCanReport) {
+    engine.loaded = false;
+    FillCatalog(catalog, 3);
+    controller.OnOpenFile(2);
+    EXPECT_EQ(catalog.GetCurrentEntry(), 2);
+    EXPECT_EQ(g_openPending.load(), 0);
+    EXPECT_FALSE(host.timers[TimerId::kOpenGuard]);
+
+    engine.loaded = true;
+    host.tick += 2000;
+    controller.OnOpenFile(1);
+    EXPECT_EQ(g_openPending.load(), 1);
+    EXPECT_TRUE(host.timers[TimerId::kOpenGuard]);
+    controller.OnEngineError(1);
+    EXPECT_EQ(g_openPending.load(), 0);
+    EXPECT_FALSE(host.timers[TimerId::kOpenGuard]);
+    EXPECT_EQ(host.errorBoxes, std::vector<bool>{true});
+    host.tick += 2000;
+    controller.OnOpenGroup(0);
+    EXPECT_EQ(catalog.GetCurrentEntry(), 0);
 }
 
 }  // namespace

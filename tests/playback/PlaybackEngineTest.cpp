@@ -15,6 +15,7 @@
 #include "app/Languages.h"
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
+#include "app/TimerIds.h"
 #include "app/WindowMessages.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoSlider.h"
@@ -190,6 +191,41 @@ TEST_F(RealEngine, AnEngineErrorShowsOneBox) {
     QTest::qWait(500);
     EXPECT_EQ(m_dialogs.texts, QStringList{LoadSystemText(TextId::kEngineError)});
     EXPECT_EQ(m_dialogs.captions, QStringList{CTarvoPlaybackHost::ProgramName()});
+}
+
+// The picture paused at some time: a size change brings the thumb back to that time, not the start.
+TEST_F(RealEngine, PausedThumbStaysAtThePictureThroughASizeChange) {
+    OpenCard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Time() > 1500; }, 10000));
+    m_window->Button(ControlId::kPlay)->click();  // pause
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Button(ControlId::kPlay)->IsAlternate(); }, 5000));
+    QTest::qWait(500);  // the last reports of the playing engine
+    const int64_t shown = Time();
+    m_window->setGeometry(100, 100, 1200, 760);
+    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->IsTimerActive(TimerId::kSliderReset); }, 5000));
+    EXPECT_EQ(Time(), shown);
+    const int expected = PlaybackController::SliderPositionForTime(shown, m_window->Engine().GetLength());
+    EXPECT_NEAR(Slider().value(), expected, 1);
+    EXPECT_GT(Slider().value(), g_nSliderOffset.load() + 100);
+}
+
+// STOP, then full screen in and out: nothing plays behind the full screen, and nothing plays after it.
+TEST_F(RealEngine, StoppedPlayerStaysStoppedThroughFullScreen) {
+    OpenCard();
+    m_window->Button(ControlId::kStop)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Engine().IsPlaying(); }, 5000));
+    QTest::qWait(300);
+    for (int i = 0; i < 2; ++i) {
+        CWindowMessageEvent toggle(WindowMessage::kToggleFullScreen);
+        QCoreApplication::sendEvent(m_window.get(), &toggle);
+        QTest::qWait(1500);
+        EXPECT_FALSE(m_window->Engine().IsPlaying()) << i;
+        EXPECT_LE(Time(), 0) << i;  // no clock runs
+    }
+    EXPECT_FALSE(m_window->IsFullScreen());
+    EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
+    EXPECT_FALSE(m_window->Button(ControlId::kPlay)->IsAlternate());
 }
 
 TEST_F(RealEngine, ClosingDuringPlaybackOrAPendingOpenNeitherCrashesNorHangs) {

@@ -108,15 +108,24 @@ TEST_F(Sliders, PositionDragSendsEveryMoveWithTheNewPosition) {
     EXPECT_EQ(window.codes.size(), 4u);
 }
 
-TEST_F(Sliders, CursorXFollowsThePosition) {
+// The curve may paint before the slider: the cursor's x is known as soon as the value or the size
+// changes, and it is the thumb's centre.
+TEST_F(Sliders, CursorXIsTheThumbsCentreBeforeAnyPaint) {
     CVideoSlider slider(&window, &window);
-    slider.resize(600, 20);
-    const int channelWidth = slider.ChannelRect().width();
-    for (int position : {0, 500, 1000}) {
-        slider.setValue(position);
-        slider.grab();
-        EXPECT_EQ(g_nCursorX, position * (channelWidth - 10) / 1000 + 10);
+    window.show();  // a hidden slider gets its size changes only when shown
+    for (int width : {600, 300}) {
+        slider.resize(width, 20);
+        const QRect channel = slider.ChannelRect();
+        for (int position : {0, 17, 500, 1000}) {
+            slider.setValue(position);
+            EXPECT_EQ(g_nCursorX, channel.left() + position * channel.width() / 1000) << width << " " << position;
+            const QRect thumb = SkinSlider::ThumbRect(slider.rect(), channel, position, 0, 1000);
+            EXPECT_TRUE(thumb.contains(g_nCursorX, thumb.center().y()));
+        }
     }
+    slider.setValue(1000);
+    slider.resize(800, 20);  // a wider slider moves the thumb's centre along
+    EXPECT_EQ(g_nCursorX, slider.ChannelRect().right() + 1);
 }
 
 TEST_F(Sliders, VolumeDragSendsEveryMoveAndOnceAtRelease) {

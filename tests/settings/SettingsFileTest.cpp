@@ -83,6 +83,23 @@ TEST_F(SettingsFileTest, MapTypeIsTakenOnlyWhenRead) {
     EXPECT_EQ(settings.ReadMapType(), 0);
 }
 
+TEST_F(SettingsFileTest, SpeedUnitRoundTripAndItsReadings) {
+    EXPECT_EQ(CTarvoSettings(Dir()).ReadSpeedUnit(), SpeedUnit::Kmh) << "without the key";
+    for (SpeedUnit unit : {SpeedUnit::Mph, SpeedUnit::Kmh, SpeedUnit::Mph}) {
+        CTarvoSettings settings(Dir());
+        ASSERT_TRUE(settings.WriteSpeedUnit(unit));
+        EXPECT_EQ(CTarvoSettings(Dir()).ReadSpeedUnit(), unit);
+        EXPECT_TRUE(ReadIni().contains(unit == SpeedUnit::Mph ? "SPEED_UNIT=MPH\n" : "SPEED_UNIT=KMH\n"));
+    }
+    const std::pair<const char*, SpeedUnit> written[] = {
+        {"MPH", SpeedUnit::Mph}, {"mph", SpeedUnit::Mph}, {"KMH", SpeedUnit::Kmh}, {"", SpeedUnit::Kmh},
+        {"MPHX", SpeedUnit::Kmh}, {"1", SpeedUnit::Kmh}};
+    for (const auto& [text, unit] : written) {
+        WriteIni(QByteArray("[UI]\nSPEED_UNIT=") + text + "\n");
+        EXPECT_EQ(CTarvoSettings(Dir()).ReadSpeedUnit(), unit) << text;
+    }
+}
+
 TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReported) {
     ASSERT_TRUE(QDir(Dir()).mkdir("Norvik.ini"));
     CTarvoSettings settings(Dir());

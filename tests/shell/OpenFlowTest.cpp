@@ -11,11 +11,13 @@
 
 #include "app/ControlIds.h"
 #include "app/TimerIds.h"
+#include "app/WindowMessages.h"
 #include "catalogue/FolderWalk.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackShared.h"
+#include "tests/playback/FakePlayback.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/fixture/MovFixture.h"
 
@@ -138,6 +140,8 @@ TEST_F(OpenFlow, ScanRunsBesideTheWindowAndTheEarliestRecordingOpensFiveTicksAft
 }
 
 TEST_F(OpenFlow, OpenDuringThePendingOpenOfAListedCardDoesNothing) {
+    FakeEngine engine;  // an engine whose first time report would end the guard
+    m_media = &engine;
     m_dialogs.nextPick = Card();
     CTarvoDlg& w = Window();
     w.Button(kOpen)->click();
@@ -150,6 +154,19 @@ TEST_F(OpenFlow, OpenDuringThePendingOpenOfAListedCardDoesNothing) {
     m_dialogs.nextPick.reset();
     w.Button(kOpen)->click();
     EXPECT_EQ(m_dialogs.pickTitles.size(), 2);
+}
+
+// Without an engine no time report would end the opening guard: a listed card leaves the lists free.
+TEST_F(OpenFlow, WithoutAnEngineTheListedCardLeavesTheListsFree) {
+    m_dialogs.nextPick = Card();
+    CTarvoDlg& w = Window();
+    w.Button(kOpen)->click();
+    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning() && !w.Catalog().IsEmpty(); }));
+    EXPECT_EQ(g_openPending.load(), 0);
+    CWindowMessageEvent open(WindowMessage::kOpenFile, 2);
+    QCoreApplication::sendEvent(&w, &open);
+    EXPECT_EQ(w.Catalog().GetCurrentEntry(), 2);
+    EXPECT_EQ(w.Playback().CurrentPath(), w.Catalog().GetEntryPath(2));
 }
 
 TEST_F(OpenFlow, CancellingTheFolderDialogStillReturnsToNormalSpeed) {

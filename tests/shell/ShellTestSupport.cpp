@@ -70,6 +70,7 @@ CTarvoDlg& ShellTest::Window(QSize size) {
     options.dialogs = &m_dialogs;
     options.nearestMonitor = [](const QRect&) { return kFakeMonitor; };
     options.folderSource = m_folderSource;
+    options.media = m_media;
     options.fileSystem = m_fileSystem;
     m_window = std::make_unique<CTarvoDlg>(Settings(), options);
     m_window->setGeometry(QRect(kFakeMonitor.topLeft() + QPoint(40, 30), size));

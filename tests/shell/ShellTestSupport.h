@@ -75,6 +75,7 @@ protected:
 
     FakeDialogs m_dialogs;
     const FolderSource* m_folderSource = nullptr;           // for the window made next
+    IMediaEngine* m_media = nullptr;                        // for the window made next; null: no engine
     const fileops::FileSystemCalls* m_fileSystem = nullptr;  // for the window made next
     QTemporaryDir m_dir;
     std::unique_ptr<CTarvoSettings> m_settings;

@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, ToolTipLanguage,
 TEST_F(ToolTips, EnglishTextsOfSomeTools) {
     Setup(kLanguageEnglish);
     const std::pair<int, const char*> rows[] = {
-        {57670, "About"}, {1019, "Volume"}, {1056, "Change Speed Unit KPH/MPH."}, {1060, "Set Large Window Size."}};
+        {57670, "About"}, {1019, "Volume"}, {1056, "Change Speed Unit KPH/MPH."}, {1060, "Set Large Window Size."},
+        {1068, "Play slower"}};
     for (const auto& [id, text] : rows) {
         ASSERT_TRUE(Hover(Control(id))) << id;
         EXPECT_EQ(tips->CurrentText(), QString::fromLatin1(text));

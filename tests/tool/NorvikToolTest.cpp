@@ -207,6 +207,26 @@ TEST(NorvikToolTrack, AtomKindPositionsInDegrees) {
     EXPECT_EQ(j["gsensor"], json::parse("[[1,-2,3],[-128,127,64]]"));
 }
 
+// A fix flag alone is no fix: a block sample at 200 degrees or more has no usable position.
+TEST(NorvikToolTrack, BlockSampleWithoutUsablePositionHasNoFix) {
+    struct Case {
+        double lat, lon;
+        bool flag, fix;
+    };
+    const Case cases[] = {{3541.1234, 13944.5678, true, true}, {20000.0, 13944.5678, true, false},
+                          {3541.1234, 20000.0, true, false},  {19999.99, 19999.99, true, true},
+                          {3541.1234, 13944.5678, false, false}};
+    ScratchDir dir;
+    fixture::MovDesc d = AtomFile();
+    d.gps.clear();
+    for (const Case& c : cases) d.gps.push_back(fixture::BlockSample(c.lat, c.lon, 50, 0, c.flag, {2014, 7, 30, 18, 5, 9}));
+    const ToolRun r = Tool({"track", dir.Write("FILE0001.MOV", Build(d))});
+    ASSERT_EQ(r.exitCode, 0);
+    const json j = Parsed(r);
+    ASSERT_EQ(j["gps"].size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(j["gps"][i]["fix"], cases[i].fix) << i;
+}
+
 TEST(NorvikToolTrack, MetaTrackKindAndErrors) {
     ScratchDir dir;
     fixture::MovDesc d;

@@ -70,7 +70,7 @@ ordered_json TrackJson(const VideoInfo& info, const std::vector<GpsSample>& gps,
                           {"altitude", s.altitude},
                           {"speedKmh", s.speedKmh},
                           {"heading", HeadingDegrees(s)},
-                          {"fix", (s.fixFlags & kGpsFixValid) != 0}});
+                          {"fix", HasUsableFix(s, info.layout)}});
     }
     ordered_json g = ordered_json::array();
     for (const GSensorSample& s : gsensor) g.push_back(ordered_json::array({s.x, s.y, s.z}));
