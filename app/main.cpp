@@ -6,6 +6,7 @@
 
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
+#include "app/SelfCheck.h"
 #include "map/CCefClientApp.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("norvik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velidor"));
     QApplication::setDesktopFileName(QStringLiteral("norvik"));
+    if (QApplication::arguments().contains(QStringLiteral("--self-check"))) return RunSelfCheck();
 
     CTarvoDlg window(CTarvoSettings::Instance());
     window.show();
