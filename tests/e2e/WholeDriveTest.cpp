@@ -211,11 +211,12 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_TRUE(WaitUntil([&] { return curve->PositionMs() > cursor + 200; }, 5000)) << curve->PositionMs();
         EXPECT_GT(curvePaints.paints, paints);
         curve->removeEventFilter(&curvePaints);
-        // The marker sits on the card's block in Midtown Manhattan and the driven line grows.
+        // The marker sits where the card's first drive sets out in Chicago's West Loop and the driven
+        // line grows.
         const double lat = Js(page, "marker.getLatLng().lat").toDouble();
         const double lng = Js(page, "marker.getLatLng().lng").toDouble();
-        EXPECT_NEAR(lat, 40.766, 0.01);
-        EXPECT_NEAR(lng, -73.977, 0.01);
+        EXPECT_NEAR(lat, 41.872, 0.01);
+        EXPECT_NEAR(lng, -87.650, 0.01);
         EXPECT_GT(Js(page, "fullTrack.getLatLngs().length").toInt(), 1);
         const int driven = Js(page, "drivenTrack.getLatLngs().length").toInt();
         EXPECT_GT(driven, 0);
@@ -274,8 +275,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         EXPECT_TRUE(text.contains("<coordinates>")) << text.left(400).toStdString();
-        EXPECT_TRUE(text.contains("-73.9")) << text.left(400).toStdString();
-        EXPECT_TRUE(text.contains("40.7")) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains("-87.6")) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains("41.87")) << text.left(400).toStdString();
         ASSERT_EQ(int(m_user.messages.size()), before + 1);
         EXPECT_TRUE(m_user.messages.last().contains(kml.first())) << m_user.messages.last().toStdString();
     }

@@ -1,72 +1,79 @@
 #!/usr/bin/env python3
-"""Writes route.csv: a clockwise loop around the block between Central Park South, Fifth Avenue,
-West 57th Street and Avenue of the Americas in Midtown Manhattan, New York City.
+"""Writes route.csv: a drive through the street grid of Chicago's West Loop and into the Loop, on
+streets that run due north-south and due east-west.
 
-The corner positions are hand-placed from general knowledge of Manhattan's street grid (avenues run
-29 degrees east of true north; about 80 m from one street to the next, about 275 m from Fifth Avenue
-to Avenue of the Americas); straight runs and rounded corners are then densified by interpolation.
+North on South Morgan Street, east on West Harrison Street, north on South Halsted Street, east on the
+Eisenhower Expressway, which passes under the Old Post Office (the tunnel) and becomes Congress
+Parkway, north on South Wells Street and east on West Jackson Boulevard to South State Street.
+
+The street positions are hand-placed from general knowledge of Chicago's street grid (no map data,
+survey or other source was used; they are approximate); straight runs and rounded corners are then
+densified by interpolation.
 Usage: tools/demo/make_route.py > tools/demo/route.csv
 """
 import math
 
-LAT0, LON0 = 40.7644, -73.9732  # Fifth Avenue at Central Park South (59th Street)
+LAT0, LON0 = 41.8755, -87.6474  # Halsted Street over the Eisenhower Expressway
 M_PER_DEG_LAT = 111049.4
-M_PER_DEG_LON = 84436.0
+M_PER_DEG_LON = 82900.0
 STEP = 3.5  # metres between points on straight runs
-RADIUS = 10.0  # corner radius in metres
+RADIUS = 12.0  # corner radius in metres
 ARC_STEPS = 8
 
-GRID = math.radians(29.0)
-UP = (math.sin(GRID), math.cos(GRID))  # uptown along the avenues (east, north)
-EAST = (math.cos(GRID), -math.sin(GRID))  # crosstown towards the East Side
+
+def lat(v):
+    return (v - LAT0) * M_PER_DEG_LAT
 
 
-def add(p, v, k=1.0):
-    return (p[0] + v[0] * k, p[1] + v[1] * k)
+def lon(v):
+    return (v - LON0) * M_PER_DEG_LON
 
 
-def neg(v):
-    return (-v[0], -v[1])
+# Street lines: north-south streets by longitude, east-west streets by latitude.
+MORGAN, HALSTED, CANAL, RIVER, WELLS, STATE = (lon(x) for x in
+                                               (-87.6520, -87.6474, -87.6395, -87.6378, -87.6338, -87.6277))
+TAYLOR, HARRISON, CONGRESS, JACKSON = (lat(y) for y in (41.8694, 41.8741, 41.8755, 41.8781))
 
-
-B = (0.0, 0.0)              # Fifth Avenue / Central Park South
-C = add(B, UP, -161.0)      # Fifth Avenue / West 57th Street
-A = add(B, EAST, -275.0)    # Avenue of the Americas / Central Park South
-D = add(A, UP, -161.0)      # Avenue of the Americas / West 57th Street
-S = add(A, EAST, 40.0)      # start and end: Central Park South, east of Avenue of the Americas
+NORTH, EAST = (0.0, 1.0), (1.0, 0.0)
 
 points = []  # (x, y, street)
 
 
 def straight(p, q, street, include_end=False):
-    length = math.dist(p, q)
-    n = max(1, math.ceil(length / STEP))
+    n = max(1, math.ceil(math.dist(p, q) / STEP))
     for i in range(n + (1 if include_end else 0)):
         t = i / n
         points.append((p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t, street))
 
 
 def corner(p, d_in, d_out, street):
-    """Right turn at corner p from direction d_in into d_out; returns the point where the arc ends."""
-    centre = add(add(p, d_in, -RADIUS), d_out, RADIUS)
+    """Turn at corner p from direction d_in into d_out; returns the point where the arc ends."""
+    centre = (p[0] - d_in[0] * RADIUS + d_out[0] * RADIUS, p[1] - d_in[1] * RADIUS + d_out[1] * RADIUS)
     for i in range(ARC_STEPS):
         phi = (math.pi / 2) * i / ARC_STEPS
-        q = add(add(centre, d_out, -RADIUS * math.cos(phi)), d_in, RADIUS * math.sin(phi))
-        points.append((q[0], q[1], street))
-    return add(p, d_out, RADIUS)
+        points.append((centre[0] - d_out[0] * RADIUS * math.cos(phi) + d_in[0] * RADIUS * math.sin(phi),
+                       centre[1] - d_out[1] * RADIUS * math.cos(phi) + d_in[1] * RADIUS * math.sin(phi), street))
+    return (p[0] + d_out[0] * RADIUS, p[1] + d_out[1] * RADIUS)
 
 
-legs = [  # corner, incoming direction, outgoing direction, street of the run before, street turned into
-    (B, EAST, neg(UP), "Central Park South", "Fifth Avenue"),
-    (C, neg(UP), neg(EAST), "Fifth Avenue", "West 57th Street"),
-    (D, neg(EAST), UP, "West 57th Street", "Avenue of the Americas"),
-    (A, UP, EAST, "Avenue of the Americas", "Central Park South"),
-]
-at = S
-for p, d_in, d_out, before, after in legs:
-    straight(at, add(p, d_in, -RADIUS), before)
-    at = corner(p, d_in, d_out, after)
-straight(at, S, "Central Park South", include_end=True)
+def before(p, d):
+    return (p[0] - d[0] * RADIUS, p[1] - d[1] * RADIUS)
+
+
+start = (MORGAN, TAYLOR + 60)
+straight(start, before((MORGAN, HARRISON), NORTH), "South Morgan Street")
+at = corner((MORGAN, HARRISON), NORTH, EAST, "West Harrison Street")
+straight(at, before((HALSTED, HARRISON), EAST), "West Harrison Street")
+at = corner((HALSTED, HARRISON), EAST, NORTH, "South Halsted Street")
+straight(at, before((HALSTED, CONGRESS), NORTH), "South Halsted Street")
+at = corner((HALSTED, CONGRESS), NORTH, EAST, "Eisenhower Expressway")
+straight(at, (CANAL, CONGRESS), "Eisenhower Expressway")
+straight((CANAL, CONGRESS), (RIVER, CONGRESS), "Old Post Office tunnel")
+straight((RIVER, CONGRESS), before((WELLS, CONGRESS), EAST), "Congress Parkway")
+at = corner((WELLS, CONGRESS), EAST, NORTH, "South Wells Street")
+straight(at, before((WELLS, JACKSON), NORTH), "South Wells Street")
+at = corner((WELLS, JACKSON), NORTH, EAST, "West Jackson Boulevard")
+straight(at, (STATE - 20, JACKSON), "West Jackson Boulevard", include_end=True)
 
 print("latitude,longitude,street")
 for x, y, street in points:
