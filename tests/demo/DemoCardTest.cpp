@@ -312,4 +312,19 @@ TEST(DemoCard, FixesFollowTheRouteFromItsStartToItsEnd) {
     EXPECT_LT(LocalDistanceM(last.first, last.second, line.back().first, line.back().second), 2.0);
 }
 
+// Made once and kept: asking for the same card again writes nothing.
+TEST(DemoCard, MakingItAgainKeepsTheCardAsItIs) {
+    const BuiltCard& c = DemoCardUnderTest();
+    ASSERT_FALSE(c.card.recordings.empty());
+    const std::string first = c.folder + c.card.recordings.front().path;
+    const auto written = std::filesystem::last_write_time(first);
+    DemoCardOptions options;
+    options.outDir = c.folder;
+    const DemoCard again = BuildDemoCard(options);
+    EXPECT_TRUE(again.kept);
+    EXPECT_EQ(again.recordings.size(), c.card.recordings.size());
+    EXPECT_EQ(std::filesystem::last_write_time(first), written);
+    EXPECT_FALSE(std::filesystem::exists(c.folder.substr(0, c.folder.size() - 1) + ".building"));
+}
+
 }  // namespace
