@@ -220,7 +220,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_GT(Js(page, "fullTrack.getLatLngs().length").toInt(), 1);
         const int driven = Js(page, "drivenTrack.getLatLngs().length").toInt();
         EXPECT_GT(driven, 0);
-        EXPECT_TRUE(WaitUntil([&] { return Js(page, "drivenTrack.getLatLngs().length").toInt() > driven; }, 5000));
+        // Up to ten seconds, as the car may be standing at the stop sign a while.
+        EXPECT_TRUE(WaitUntil([&] { return Js(page, "drivenTrack.getLatLngs().length").toInt() > driven; }, 10000));
     }
 
     // A drag of the position slider: back to the start when late, forward when early.
@@ -336,12 +337,19 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         UncheckAll();
     }
 
-    // DEL: a group still holding an event recording is refused; an unlocked one goes after the
-    // confirmation, its files with it, and the lists are regrouped without it.
+    // DEL: a group of atom-kind recordings still holding an event recording is refused; an unlocked
+    // one goes after the confirmation, its files with it, and the lists are regrouped without it.
     {
         const int groups = Rows("groupList").rowCount();
         const int files = Rows("fileList").rowCount();
-        const int protectedRow = GroupRowWithLock(true);
+        int protectedRow = -1;
+        for (int r = 0; r < Rows("groupList").rowCount() && protectedRow < 0; ++r) {
+            const RecordingGroup& g = m_reference.Groups()[size_t(r)];
+            bool atoms = true;
+            for (int i = g.firstEntry; i < g.firstEntry + g.entryCount; ++i)
+                atoms = atoms && m_reference.Entries()[size_t(i)].info.layout == kLayoutBlocks;
+            if (atoms && Rows("groupList").LockFlags(r) != 0) protectedRow = r;
+        }
         ASSERT_GE(protectedRow, 0);
         ASSERT_TRUE(ClickCheckBox(List("groupList"), protectedRow));
         const int messages = int(m_user.messages.size());
