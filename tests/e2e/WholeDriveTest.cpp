@@ -32,6 +32,7 @@
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"
 #include "map/CHtmlMapDlg.h"
+#include "playback/PlaybackController.h"
 #include "telemetry/TelemetryTrack.h"
 #include "tests/e2e/UserSession.h"
 #include "tests/support/PageScript.h"
@@ -220,8 +221,19 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_GT(Js(page, "fullTrack.getLatLngs().length").toInt(), 1);
         const int driven = Js(page, "drivenTrack.getLatLngs().length").toInt();
         EXPECT_GT(driven, 0);
-        // Up to ten seconds, as the car may be standing at the stop sign a while.
-        EXPECT_TRUE(WaitUntil([&] { return Js(page, "drivenTrack.getLatLngs().length").toInt() > driven; }, 10000));
+        // Up to ten seconds, as the car may stand at the stop sign a while; when the next recording
+        // starts meanwhile, its own driven line must grow.
+        std::string playing = m_window->Playback().CurrentPath();
+        int before = driven;
+        EXPECT_TRUE(WaitUntil([&] {
+            const int now = Js(page, "drivenTrack.getLatLngs().length").toInt();
+            if (m_window->Playback().CurrentPath() != playing) {
+                playing = m_window->Playback().CurrentPath();
+                before = now;
+                return false;
+            }
+            return now > before;
+        }, 10000));
     }
 
     // A drag of the position slider: back to the start when late, forward when early.
