@@ -284,9 +284,9 @@ TEST(DemoCard, DrivesDueNorthAndDueEastWithTurnsAndStops) {
         }
         if (headings.count(0) && headings.count(90)) ++recordingsWithATurn;
     }
-    EXPECT_GE(northS, 30);
+    EXPECT_GE(northS, 20);
     EXPECT_GE(eastS, 60);
-    EXPECT_GE(recordingsWithATurn, 3);
+    EXPECT_GE(recordingsWithATurn, 2);
     EXPECT_GE(stops, 6) << "stop sign, lights, the emergency stop and parking";
 }
 

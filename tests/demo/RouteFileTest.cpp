@@ -18,7 +18,7 @@ TEST(RouteFile, TheCommittedRouteRunsAlongNamedStreetsInSmallSteps) {
     ASSERT_GE(points.size(), 200u);
     std::set<std::string> streets;
     for (const RoutePoint& p : points) streets.insert(p.street);
-    EXPECT_EQ(streets, (std::set<std::string>{"South Morgan Street", "West Harrison Street", "South Halsted Street",
+    EXPECT_EQ(streets, (std::set<std::string>{"South Blue Island Avenue", "West Harrison Street", "South Halsted Street",
                                               "Eisenhower Expressway", "Old Post Office tunnel", "Congress Parkway",
                                               "South Wells Street", "West Jackson Boulevard"}));
     for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -27,19 +27,22 @@ TEST(RouteFile, TheCommittedRouteRunsAlongNamedStreetsInSmallSteps) {
         EXPECT_GT(step, 0.5) << "point " << i;
         EXPECT_LT(step, 5.0) << "point " << i;
     }
-    // Across the grid: a few kilometres, most of them due north or due east, with a tunnel of over
-    // a hundred metres.
+    // Across the grid: a few kilometres, after a diagonal avenue all due north or due east, with a
+    // tunnel of over a hundred metres.
     const RoutePath path(points);
     EXPECT_GT(path.Length(), 2500);
     EXPECT_LT(path.Length(), 3500);
-    double north = 0, east = 0;
+    double north = 0, east = 0, diagonal = 0;
     for (double s = 0.5; s < path.Length(); s += 1.0) {
-        if (std::fabs(std::remainder(path.BearingAt(s), 360.0)) < 0.01) north += 1;
-        if (std::fabs(path.BearingAt(s) - 90.0) < 0.01) east += 1;
+        const double bearing = path.BearingAt(s);
+        if (std::fabs(std::remainder(bearing, 360.0)) < 0.01) north += 1;
+        if (std::fabs(bearing - 90.0) < 0.01) east += 1;
+        if (path.StreetAt(s) == "South Blue Island Avenue" && bearing > 30 && bearing < 60) diagonal += 1;
     }
-    EXPECT_GT(north, 500);
+    EXPECT_GT(north, 300);
     EXPECT_GT(east, 1500);
-    EXPECT_GT(north + east, path.Length() - 200) << "only the corners run in other directions";
+    EXPECT_GT(diagonal, 500);
+    EXPECT_GT(north + east + diagonal, path.Length() - 150) << "only the corners run in other directions";
     const double tunnel = path.StartOf("Congress Parkway") - path.StartOf("Old Post Office tunnel");
     EXPECT_GT(tunnel, 100);
     EXPECT_LT(tunnel, 200);

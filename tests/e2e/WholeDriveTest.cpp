@@ -213,7 +213,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_GT(curvePaints.paints, paints);
         curve->removeEventFilter(&curvePaints);
         // The marker sits where the card's first drive sets out in Chicago's West Loop and the driven
-        // line grows.
+        // line grows (on Blue Island Avenue, a diagonal: a fix that repeats either coordinate of the
+        // last one would not move it).
         const double lat = Js(page, "marker.getLatLng().lat").toDouble();
         const double lng = Js(page, "marker.getLatLng().lng").toDouble();
         EXPECT_NEAR(lat, 41.872, 0.01);

@@ -26,13 +26,13 @@ struct DrivePlan {
     int knockAtStop;              // the car is knocked while standing at this stop; -1: no knock
 };
 
-// A Saturday morning in Chicago: round the West Loop to a shop on Harrison Street, out along the
+// A Saturday morning in Chicago: up Blue Island Avenue to a shop on Harrison Street, out along the
 // Eisenhower Expressway under the Old Post Office into the Loop, and on along Jackson Boulevard.
 const DrivePlan kDrives[] = {
     {fixture::Kind::Atoms,
      {2026, 5, 16, 9, 12, 4},
-     {"South Morgan Street", 0},
-     {{{"South Morgan Street", 200}, 5, false},  // the stop sign at Polk Street
+     {"South Blue Island Avenue", 0},
+     {{{"South Blue Island Avenue", 300}, 5, false},  // a stop sign
       {{"South Halsted Street", -35}, 0, false}},
      0},
     {fixture::Kind::MetaTrack,
