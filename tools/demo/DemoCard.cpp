@@ -57,7 +57,7 @@ std::string Label(const ScheduledClip& clip, const RoutePath& route, const Sched
 }
 
 // Bump when the pictures or the telemetry change in a way the plan below does not show.
-constexpr int kCardRevision = 2;
+constexpr int kCardRevision = 3;
 
 // What the card holds, written into its marker: a card is made again only when this changes.
 std::string PlanText(const Plan& p, const std::string& routePath) {
