@@ -223,7 +223,8 @@ TEST(DemoCard, AKnockOnTheStandingCarIsAGSensorEventOfItsOwn) {
         const int range = GSensorFullScale(c.entries.at(path).info);
         for (size_t i = 0; i < track.gsensor.size(); ++i) {
             const GSensorSample& s = track.gsensor[i];
-            if (std::max(std::fabs(GSensorToG(s.x, range)), std::fabs(GSensorToG(s.y, range))) < 1.5) continue;
+            if (std::max(std::fabs(GSensorToG(s.x, range)), std::fabs(GSensorToG(s.y, range))) < 1.5)
+                continue;
             knocked.push_back(path);
             // The fix of the same moment (both series span the recording) says the car stands.
             const size_t g = std::min(track.gps.size() - 1, i * track.gps.size() / track.gsensor.size());
@@ -280,7 +281,8 @@ TEST(DemoCard, DrivesDueNorthAndDueEastWithTurnsAndStops) {
                 if (HeadingDegrees(s) == 0) northS += 1.0 / rate;
                 if (HeadingDegrees(s) == 90) eastS += 1.0 / rate;
             }
-            if (i > 0 && HasFix(track.gps[i - 1]) && track.gps[i - 1].speedKmh > 0 && s.speedKmh == 0) ++stops;
+            if (i > 0 && HasFix(track.gps[i - 1]) && track.gps[i - 1].speedKmh > 0 && s.speedKmh == 0)
+                ++stops;
         }
         if (headings.count(0) && headings.count(90)) ++recordingsWithATurn;
     }

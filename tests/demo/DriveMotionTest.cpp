@@ -107,7 +107,8 @@ TEST(DriveMotion, KeepsToEachStreetsOwnTopSpeedAndTellsWhenEachLegEnds) {
         if (s.distanceM > route.StartOf("Slow")) fastestOnSlow = std::max(fastestOnSlow, s.speedMs);
     }
     EXPECT_NEAR(fastest, 20, 0.01);
-    EXPECT_LE(fastestOnSlow, 10.05) << "braked down (to within a planning step) before the slow street begins";
+    EXPECT_LE(fastestOnSlow, 10.05)
+        << "braked down (to within a planning step) before the slow street begins";
     ASSERT_EQ(m.Arrivals().size(), 2u);
     EXPECT_NEAR(m.At(m.Arrivals()[0]).distanceM, 300, 1e-6);
     EXPECT_EQ(m.At(m.Arrivals()[0] + 2).speedMs, 0) << "standing for four seconds";

@@ -18,8 +18,9 @@ TEST(RouteFile, TheCommittedRouteRunsAlongNamedStreetsInSmallSteps) {
     ASSERT_GE(points.size(), 200u);
     std::set<std::string> streets;
     for (const RoutePoint& p : points) streets.insert(p.street);
-    EXPECT_EQ(streets, (std::set<std::string>{"South Blue Island Avenue", "West Harrison Street", "South Halsted Street",
-                                              "Eisenhower Expressway", "Old Post Office tunnel", "Congress Parkway",
+    EXPECT_EQ(streets, (std::set<std::string>{"South Blue Island Avenue", "West Harrison Street",
+                                              "South Halsted Street", "Eisenhower Expressway",
+                                              "Old Post Office tunnel", "Congress Parkway",
                                               "South Wells Street", "West Jackson Boulevard"}));
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const double step = LocalDistanceM(points[i].position.latitude, points[i].position.longitude,

@@ -96,7 +96,8 @@ int ClipSeconds(double drivenS) {
     double bestTail = 1e9;
     for (int s = kShortestClipSeconds; s <= kLongestClipSeconds; ++s) {
         const double tail = std::ceil(drivenS / s) * s - drivenS;
-        if (tail < bestTail - 1e-9 || (std::fabs(tail - bestTail) < 1e-9 && std::abs(s - 25) < std::abs(best - 25))) {
+        if (tail < bestTail - 1e-9 ||
+            (std::fabs(tail - bestTail) < 1e-9 && std::abs(s - 25) < std::abs(best - 25))) {
             best = s;
             bestTail = tail;
         }
@@ -108,7 +109,8 @@ int ClipSeconds(double drivenS) {
 // and the knock.
 std::vector<std::pair<double, double>> Events(const ScheduledDrive& d) {
     std::vector<std::pair<double, double>> events;
-    if (d.motion->HardBrakeStart() >= 0) events.push_back({d.motion->HardBrakeStart(), d.motion->HardBrakeStart() + 4});
+    if (d.motion->HardBrakeStart() >= 0)
+        events.push_back({d.motion->HardBrakeStart(), d.motion->HardBrakeStart() + 4});
     if (d.knockAtS >= 0) events.push_back({d.knockAtS - 1, d.knockAtS + 1});
     double lostAt = -1;  // while the fix is lost
     for (double t = 0; t <= d.motion->MovingUntil(); t += 0.1) {
@@ -166,7 +168,9 @@ void CutIntoClips(int driveIndex, const ScheduledDrive& drive, int clipSeconds, 
 }  // namespace
 
 bool ScheduledDrive::HasFix(double t) const {
-    const auto inTunnel = [&](double at) { return route->StreetAt(motion->At(at).distanceM) == kTunnelStreet; };
+    const auto inTunnel = [&](double at) {
+        return route->StreetAt(motion->At(at).distanceM) == kTunnelStreet;
+    };
     return !inTunnel(t) && !inTunnel(t - 1.0);
 }
 

@@ -83,7 +83,8 @@ void FillAtoms(const ScheduledClip& clip, const ScheduledDrive& drive, fixture::
         const MotionState m = motion.At(t);
         d.gsensor.push_back(
             {fixture::GSensorReading(RightG(m) + Wobble(clip.number, k, 0), kAtomGSensorRangeG),
-             fixture::GSensorReading(ForwardG(m) + drive.KnockG(t) + Wobble(clip.number, k, 1), kAtomGSensorRangeG),
+             fixture::GSensorReading(ForwardG(m) + drive.KnockG(t) + Wobble(clip.number, k, 1),
+                                     kAtomGSensorRangeG),
              fixture::GSensorReading(1.0 + Wobble(clip.number, k, 2), kAtomGSensorRangeG)});
     }
 }
@@ -106,7 +107,8 @@ void FillMeta(const ScheduledClip& clip, const ScheduledDrive& drive, fixture::R
         meta.utc = UtcFields(clip.startTime + k / kMetaRate);
         fixture::MetaChunk c = fixture::MetaChunkAt(
             meta, fixture::GSensorReading(RightG(m) + Wobble(clip.number, k, 0), kMetaGSensorRangeG),
-            fixture::GSensorReading(ForwardG(m) + drive.KnockG(t) + Wobble(clip.number, k, 1), kMetaGSensorRangeG),
+            fixture::GSensorReading(ForwardG(m) + drive.KnockG(t) + Wobble(clip.number, k, 1),
+                                    kMetaGSensorRangeG),
             fixture::GSensorReading(1.0 + Wobble(clip.number, k, 2), kMetaGSensorRangeG));
         c.latNum = int32_t(std::lround(fixture::DegreesToDdmm(f.position.latitude) * kMetaPositionDen));
         c.lonNum = int32_t(std::lround(fixture::DegreesToDdmm(f.position.longitude) * kMetaPositionDen));

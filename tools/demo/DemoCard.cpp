@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <mutex>
 
 #include "tools/demo/CardSchedule.h"
 #include "tools/demo/ClipTelemetry.h"
@@ -78,7 +78,8 @@ void ClearWriteBits(const fs::path& path) {
                     fs::perm_options::remove);
 }
 
-void WriteClip(const std::string& card, const Plan& plan, const ScheduledClip& clip, const DemoCardOptions& options) {
+void WriteClip(const std::string& card, const Plan& plan, const ScheduledClip& clip,
+               const DemoCardOptions& options) {
     const ScheduledDrive& drive = plan.schedule.drives[size_t(clip.drive)];
     fixture::RealClipDesc desc;
     desc.ffmpeg = options.ffmpeg;

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: norvik-demo-card [--route ROUTE.csv] [--ffmpeg PROGRAM] [--rebuild] OUTDIR
+constexpr const char* kUsage =
+    R"(usage: norvik-demo-card [--route ROUTE.csv] [--ffmpeg PROGRAM] [--rebuild] OUTDIR
 
 Replaces OUTDIR with a camera card's folder tree: real recordings of three drives through Chicago's
 West Loop (both MOV kinds, GPS and G-sensor telemetry) and a few files the player must leave out.
