@@ -7,6 +7,7 @@
 #include "app/ApplicationNames.h"
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
+#include "app/SelfCheck.h"
 #include "map/CCefClientApp.h"
 
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     CCefClientApp::PrepareProcess();
     QApplication app(argc, argv);
     SetApplicationNames();
+    if (QApplication::arguments().contains(QStringLiteral("--self-check"))) return RunSelfCheck();
 
     CTarvoDlg window(CTarvoSettings::Instance());
     window.show();

@@ -107,9 +107,11 @@ TEST(DemoCard, RecordingsCarryTheirPlannedKindStartAndPicture) {
         EXPECT_EQ(
             std::tie(shown->year, shown->month, shown->day, shown->hour, shown->minute, shown->second),
             std::tie(r.start.year, r.start.month, r.start.day, r.start.hour, r.start.minute, r.start.second));
-        EXPECT_EQ(info.width, 640);
-        EXPECT_EQ(info.height, 360);
+        EXPECT_EQ(info.width, 1280);
+        EXPECT_EQ(info.height, 720);
         EXPECT_EQ(int(info.durationMs / 1000), r.seconds);
+        EXPECT_GE(r.seconds, 20);
+        EXPECT_LE(r.seconds, 30);
         EXPECT_EQ(c.tracks.at(r.path).gps.size(), size_t(r.gpsPoints));
     }
     EXPECT_EQ(layouts, (std::set<int>{kLayoutBlocks, kLayoutMetaTrack}));
@@ -145,7 +147,7 @@ TEST(DemoCard, CatalogueGroupsOneGroupPerDriveOfBackToBackRecordings) {
 
 TEST(DemoCard, EventRecordingsAreProtectedAndPadlocked) {
     const BuiltCard& c = DemoCardUnderTest();
-    int gsensor = 0;
+    int gsensor = 0, manual = 0;
     for (const auto& [path, e] : c.entries) {
         SCOPED_TRACE(path);
         const bool readOnly = (fileattr::Get(e.Path()) & fileattr::kReadOnly) != 0;
@@ -156,6 +158,7 @@ TEST(DemoCard, EventRecordingsAreProtectedAndPadlocked) {
             EXPECT_EQ(e.info.layout, kLayoutBlocks) << "the padlock should come from the read-only attribute";
             EXPECT_EQ(e.lockFlags, kLockGSensor);
         } else if (e.fileName.starts_with("EVSW")) {
+            ++manual;
             EXPECT_EQ(e.subFolder, "DCIM/EVENT/");
             EXPECT_EQ(e.lockFlags, kLockManual);
         } else {
@@ -164,7 +167,8 @@ TEST(DemoCard, EventRecordingsAreProtectedAndPadlocked) {
             EXPECT_EQ(e.lockFlags, 0);
         }
     }
-    EXPECT_EQ(gsensor, 1);
+    EXPECT_EQ(gsensor, 2) << "the emergency stop and the knock";
+    EXPECT_EQ(manual, 1);
 }
 
 TEST(DemoCard, OneRecordingLosesTheFixForAtLeastFiveSeconds) {
@@ -185,22 +189,23 @@ TEST(DemoCard, OneRecordingLosesTheFixForAtLeastFiveSeconds) {
     EXPECT_EQ(recordingsWithoutFix, 1);
 }
 
-TEST(DemoCard, TheEmergencyStopReadsHalfAGAndShowsInTheSpeed) {
+// The hardest braking of the card: about 0.6 g along the forward axis, in a G-sensor event recording
+// in which the car comes to a stop.
+TEST(DemoCard, TheEmergencyStopReadsAbout06GAndShowsInTheSpeed) {
     const BuiltCard& c = DemoCardUnderTest();
-    std::string strongest;
-    double maxG = 0;
+    std::string hardest;
+    double minForward = 0;
     for (const auto& [path, track] : c.tracks) {
         const int range = GSensorFullScale(c.entries.at(path).info);
-        for (const GSensorSample& s : track.gsensor) {
-            const double g = std::max(std::fabs(GSensorToG(s.x, range)), std::fabs(GSensorToG(s.y, range)));
-            if (g > maxG) maxG = g, strongest = path;
-        }
+        for (const GSensorSample& s : track.gsensor)
+            if (const double g = GSensorToG(s.y, range); g < minForward) minForward = g, hardest = path;
     }
-    EXPECT_GE(maxG, 0.5) << "largest sideways or forward reading";
-    ASSERT_TRUE(strongest.find("/EVGS") != std::string::npos) << strongest;
+    EXPECT_LE(minForward, -0.55);
+    EXPECT_GE(minForward, -0.68);
+    ASSERT_TRUE(hardest.find("/EVGS") != std::string::npos) << hardest;
     // The car comes to a stop within the recording: from 30 km/h or more to 0 in at most 3 seconds.
-    const auto& gps = c.tracks.at(strongest).gps;
-    const int rate = GpsRate(c.entries.at(strongest).info);
+    const auto& gps = c.tracks.at(hardest).gps;
+    const int rate = GpsRate(c.entries.at(hardest).info);
     bool stopped = false;
     for (size_t i = 0; i < gps.size(); ++i)
         for (size_t j = i + 1; j < gps.size() && j <= i + size_t(3 * rate); ++j)
@@ -209,9 +214,32 @@ TEST(DemoCard, TheEmergencyStopReadsHalfAGAndShowsInTheSpeed) {
     EXPECT_TRUE(stopped);
 }
 
+// A knock of 1.5 g or more on one horizontal axis, in another G-sensor event recording, while the car
+// stands; no other recording reads anything near it.
+TEST(DemoCard, AKnockOnTheStandingCarIsAGSensorEventOfItsOwn) {
+    const BuiltCard& c = DemoCardUnderTest();
+    std::vector<std::string> knocked;
+    for (const auto& [path, track] : c.tracks) {
+        const int range = GSensorFullScale(c.entries.at(path).info);
+        for (size_t i = 0; i < track.gsensor.size(); ++i) {
+            const GSensorSample& s = track.gsensor[i];
+            if (std::max(std::fabs(GSensorToG(s.x, range)), std::fabs(GSensorToG(s.y, range))) < 1.5)
+                continue;
+            knocked.push_back(path);
+            // The fix of the same moment (both series span the recording) says the car stands.
+            const size_t g = std::min(track.gps.size() - 1, i * track.gps.size() / track.gsensor.size());
+            EXPECT_TRUE(HasFix(track.gps[g]));
+            EXPECT_EQ(track.gps[g].speedKmh, 0) << path << " sample " << i;
+            break;
+        }
+    }
+    ASSERT_EQ(knocked.size(), 1u);
+    EXPECT_TRUE(knocked.front().find("/EVGS") != std::string::npos) << knocked.front();
+}
+
 TEST(DemoCard, SpeedsAndHeadingsMatchTheSpacingOfTheFixes) {
     const BuiltCard& c = DemoCardUnderTest();
-    int movingPairs = 0;
+    int movingPairs = 0, fastest = 0;
     for (const auto& [path, track] : c.tracks) {
         SCOPED_TRACE(path);
         const VideoInfo& info = c.entries.at(path).info;
@@ -224,7 +252,8 @@ TEST(DemoCard, SpeedsAndHeadingsMatchTheSpacingOfTheFixes) {
             const auto [lat2, lon2] = Degrees(b, info);
             const double metres = Haversine(lat1, lon1, lat2, lon2);
             EXPECT_NEAR(a.speedKmh, metres * rate * 3.6, 1.0) << "sample " << i;
-            EXPECT_LE(a.speedKmh, 45) << "sample " << i;
+            EXPECT_LE(a.speedKmh, 91) << "sample " << i;
+            fastest = std::max(fastest, int(a.speedKmh));
             if (metres >= 1.0) {
                 ++movingPairs;
                 const double d = std::remainder(HeadingDegrees(a) - Bearing(lat1, lon1, lat2, lon2), 360.0);
@@ -233,6 +262,34 @@ TEST(DemoCard, SpeedsAndHeadingsMatchTheSpacingOfTheFixes) {
         }
     }
     EXPECT_GE(movingPairs, 100);
+    EXPECT_GE(fastest, 85) << "out on the expressway";
+}
+
+// The grid: long stretches driven due north and due east, turns between them, and stops.
+TEST(DemoCard, DrivesDueNorthAndDueEastWithTurnsAndStops) {
+    const BuiltCard& c = DemoCardUnderTest();
+    double northS = 0, eastS = 0;
+    int recordingsWithATurn = 0, stops = 0;
+    for (const auto& [path, track] : c.tracks) {
+        const int rate = GpsRate(c.entries.at(path).info);
+        std::set<int> headings;
+        for (size_t i = 0; i < track.gps.size(); ++i) {
+            const GpsSample& s = track.gps[i];
+            if (!HasFix(s)) continue;
+            if (s.speedKmh >= 10) {
+                headings.insert(int(std::lround(HeadingDegrees(s))));
+                if (HeadingDegrees(s) == 0) northS += 1.0 / rate;
+                if (HeadingDegrees(s) == 90) eastS += 1.0 / rate;
+            }
+            if (i > 0 && HasFix(track.gps[i - 1]) && track.gps[i - 1].speedKmh > 0 && s.speedKmh == 0)
+                ++stops;
+        }
+        if (headings.count(0) && headings.count(90)) ++recordingsWithATurn;
+    }
+    EXPECT_GE(northS, 20);
+    EXPECT_GE(eastS, 60);
+    EXPECT_GE(recordingsWithATurn, 2);
+    EXPECT_GE(stops, 6) << "stop sign, lights, the emergency stop and parking";
 }
 
 TEST(DemoCard, FixesFollowTheRouteFromItsStartToItsEnd) {
@@ -255,6 +312,21 @@ TEST(DemoCard, FixesFollowTheRouteFromItsStartToItsEnd) {
     const auto last = std::max_element(fixes.begin(), fixes.end())->second;
     EXPECT_LT(LocalDistanceM(first.first, first.second, line.front().first, line.front().second), 2.0);
     EXPECT_LT(LocalDistanceM(last.first, last.second, line.back().first, line.back().second), 2.0);
+}
+
+// Made once and kept: asking for the same card again writes nothing.
+TEST(DemoCard, MakingItAgainKeepsTheCardAsItIs) {
+    const BuiltCard& c = DemoCardUnderTest();
+    ASSERT_FALSE(c.card.recordings.empty());
+    const std::string first = c.folder + c.card.recordings.front().path;
+    const auto written = std::filesystem::last_write_time(first);
+    DemoCardOptions options;
+    options.outDir = c.folder;
+    const DemoCard again = BuildDemoCard(options);
+    EXPECT_TRUE(again.kept);
+    EXPECT_EQ(again.recordings.size(), c.card.recordings.size());
+    EXPECT_EQ(std::filesystem::last_write_time(first), written);
+    EXPECT_FALSE(std::filesystem::exists(c.folder.substr(0, c.folder.size() - 1) + ".building"));
 }
 
 }  // namespace

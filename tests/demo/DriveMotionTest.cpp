@@ -88,6 +88,34 @@ TEST(DriveMotion, AnEmergencyStopBrakesHardAndStandsBeforeGoingOn) {
     EXPECT_GT(m.At(stop + 3.0).distanceM, 150);
 }
 
+TEST(DriveMotion, KeepsToEachStreetsOwnTopSpeedAndTellsWhenEachLegEnds) {
+    // The northward street "North" is fast, the rest of the route slow; two legs, the first ending
+    // on the fast street.
+    std::vector<RoutePoint> p;
+    for (int i = 0; i <= 200; ++i) p.push_back(At(0, 2.0 * i));
+    for (auto& point : p) point.street = "North";
+    for (int i = 1; i <= 100; ++i) p.push_back({At(0, 400 + 2.0 * i).position, "Slow"});
+    const RoutePath route(p);
+    DrivingStyle style;
+    style.cruiseMs = 10;
+    style.streetCruiseMs = {{"North", 20}};
+    const DriveMotion m(route, {{0, 300, false, 4.0}, {300, route.Length(), false, 0}}, 1.0, style);
+    double fastest = 0, fastestOnSlow = 0;
+    for (double t = 0; t <= m.MovingUntil(); t += 0.02) {
+        const MotionState s = m.At(t);
+        fastest = std::max(fastest, s.speedMs);
+        if (s.distanceM > route.StartOf("Slow")) fastestOnSlow = std::max(fastestOnSlow, s.speedMs);
+    }
+    EXPECT_NEAR(fastest, 20, 0.01);
+    EXPECT_LE(fastestOnSlow, 10.05)
+        << "braked down (to within a planning step) before the slow street begins";
+    ASSERT_EQ(m.Arrivals().size(), 2u);
+    EXPECT_NEAR(m.At(m.Arrivals()[0]).distanceM, 300, 1e-6);
+    EXPECT_EQ(m.At(m.Arrivals()[0] + 2).speedMs, 0) << "standing for four seconds";
+    EXPECT_GT(m.At(m.Arrivals()[0] + 5).distanceM, 300);
+    EXPECT_DOUBLE_EQ(m.Arrivals()[1], m.MovingUntil());
+}
+
 TEST(DriveMotion, RefusesLegsThatDoNotRunForwardAlongTheRoute) {
     const RoutePath route = CornerRoute();
     EXPECT_THROW(DriveMotion(route, {}, 0), std::invalid_argument);

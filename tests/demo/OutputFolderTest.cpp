@@ -48,6 +48,21 @@ TEST_F(OutputFolder, ReplacesAnEarlierCardWithReadOnlyFilesAndFolders) {
     EXPECT_FALSE(fs::exists(m_root + "card.building"));
 }
 
+// A finished card is known by the plan in its marker; a half-built one beside it is not a card yet.
+TEST_F(OutputFolder, AFinishedCardHoldsExactlyThePlanItWasBegunWith) {
+    const std::string out = m_root + "card";
+    const std::string plan = "revision 2\nDCIM/MOVIE/NORM0001.MOV 0 1779000000 25\n";
+    EXPECT_FALSE(HoldsCardOfPlan(out, plan)) << "missing";
+    const std::string staging = BeginCardFolder(out, plan);
+    EXPECT_FALSE(HoldsCardOfPlan(out, plan)) << "still being built";
+    FinishCardFolder(staging, out);
+    EXPECT_TRUE(HoldsCardOfPlan(out, plan));
+    EXPECT_TRUE(HoldsCardOfPlan(out + "/", plan));
+    EXPECT_FALSE(HoldsCardOfPlan(out, plan + "DCIM/MOVIE/NORM0002.MOV 0 1779000025 25\n"));
+    EXPECT_FALSE(HoldsCardOfPlan(out, "revision 3\n"));
+    EXPECT_FALSE(HoldsCardOfPlan(out, ""));
+}
+
 TEST_F(OutputFolder, TakesAMissingOrEmptyFolderAndATrailingSlash) {
     for (const std::string name : {"missing", "empty/", "nested/deeper"}) {
         SCOPED_TRACE(name);

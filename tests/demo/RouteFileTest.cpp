@@ -1,6 +1,7 @@
 // The route file: the committed route itself, and the lines the reader refuses.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -17,21 +18,35 @@ TEST(RouteFile, TheCommittedRouteRunsAlongNamedStreetsInSmallSteps) {
     ASSERT_GE(points.size(), 200u);
     std::set<std::string> streets;
     for (const RoutePoint& p : points) streets.insert(p.street);
-    EXPECT_EQ(streets, (std::set<std::string>{"Avenue of the Americas", "Central Park South", "Fifth Avenue",
-                                              "West 57th Street"}));
+    EXPECT_EQ(streets, (std::set<std::string>{"South Blue Island Avenue", "West Harrison Street",
+                                              "South Halsted Street", "Eisenhower Expressway",
+                                              "Old Post Office tunnel", "Congress Parkway",
+                                              "South Wells Street", "West Jackson Boulevard"}));
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const double step = LocalDistanceM(points[i].position.latitude, points[i].position.longitude,
                                            points[i + 1].position.latitude, points[i + 1].position.longitude);
         EXPECT_GT(step, 0.5) << "point " << i;
         EXPECT_LT(step, 5.0) << "point " << i;
     }
-    // A loop round one Midtown block: it ends where it starts and is under a kilometre long.
+    // Across the grid: a few kilometres, after a diagonal avenue all due north or due east, with a
+    // tunnel of over a hundred metres.
     const RoutePath path(points);
-    EXPECT_LT(LocalDistanceM(points.front().position.latitude, points.front().position.longitude,
-                             points.back().position.latitude, points.back().position.longitude),
-              0.5);
-    EXPECT_GT(path.Length(), 800);
-    EXPECT_LT(path.Length(), 1000);
+    EXPECT_GT(path.Length(), 2500);
+    EXPECT_LT(path.Length(), 3500);
+    double north = 0, east = 0, diagonal = 0;
+    for (double s = 0.5; s < path.Length(); s += 1.0) {
+        const double bearing = path.BearingAt(s);
+        if (std::fabs(std::remainder(bearing, 360.0)) < 0.01) north += 1;
+        if (std::fabs(bearing - 90.0) < 0.01) east += 1;
+        if (path.StreetAt(s) == "South Blue Island Avenue" && bearing > 30 && bearing < 60) diagonal += 1;
+    }
+    EXPECT_GT(north, 300);
+    EXPECT_GT(east, 1500);
+    EXPECT_GT(diagonal, 500);
+    EXPECT_GT(north + east + diagonal, path.Length() - 150) << "only the corners run in other directions";
+    const double tunnel = path.StartOf("Congress Parkway") - path.StartOf("Old Post Office tunnel");
+    EXPECT_GT(tunnel, 100);
+    EXPECT_LT(tunnel, 200);
 }
 
 TEST(RouteFile, RefusesMalformedLinesNamingTheLine) {
@@ -75,6 +90,9 @@ TEST(RouteFile, PositionsBearingsAndBendsAlongThePath) {
     EXPECT_EQ(path.StreetAt(10), "North");
     EXPECT_EQ(path.StreetAt(north + 10), "East");
     EXPECT_NEAR(path.PointAt(1e9).longitude, -72.999, 1e-12) << "clamped at the end";
+    EXPECT_EQ(path.StartOf("North"), 0);
+    EXPECT_NEAR(path.StartOf("East"), north, 0.01);
+    EXPECT_THROW(path.StartOf("West"), std::invalid_argument);
 }
 
 }  // namespace

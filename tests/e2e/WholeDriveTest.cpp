@@ -32,6 +32,7 @@
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"
 #include "map/CHtmlMapDlg.h"
+#include "playback/PlaybackController.h"
 #include "telemetry/TelemetryTrack.h"
 #include "tests/e2e/UserSession.h"
 #include "tests/support/PageScript.h"
@@ -211,15 +212,29 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_TRUE(WaitUntil([&] { return curve->PositionMs() > cursor + 200; }, 5000)) << curve->PositionMs();
         EXPECT_GT(curvePaints.paints, paints);
         curve->removeEventFilter(&curvePaints);
-        // The marker sits on the card's block in Midtown Manhattan and the driven line grows.
+        // The marker sits where the card's first drive sets out in Chicago's West Loop and the driven
+        // line grows (on Blue Island Avenue, a diagonal: a fix that repeats either coordinate of the
+        // last one would not move it).
         const double lat = Js(page, "marker.getLatLng().lat").toDouble();
         const double lng = Js(page, "marker.getLatLng().lng").toDouble();
-        EXPECT_NEAR(lat, 40.766, 0.01);
-        EXPECT_NEAR(lng, -73.977, 0.01);
+        EXPECT_NEAR(lat, 41.872, 0.01);
+        EXPECT_NEAR(lng, -87.650, 0.01);
         EXPECT_GT(Js(page, "fullTrack.getLatLngs().length").toInt(), 1);
         const int driven = Js(page, "drivenTrack.getLatLngs().length").toInt();
         EXPECT_GT(driven, 0);
-        EXPECT_TRUE(WaitUntil([&] { return Js(page, "drivenTrack.getLatLngs().length").toInt() > driven; }, 5000));
+        // Up to ten seconds, as the car may stand at the stop sign a while; when the next recording
+        // starts meanwhile, its own driven line must grow.
+        std::string playing = m_window->Playback().CurrentPath();
+        int before = driven;
+        EXPECT_TRUE(WaitUntil([&] {
+            const int now = Js(page, "drivenTrack.getLatLngs().length").toInt();
+            if (m_window->Playback().CurrentPath() != playing) {
+                playing = m_window->Playback().CurrentPath();
+                before = now;
+                return false;
+            }
+            return now > before;
+        }, 10000));
     }
 
     // A drag of the position slider: back to the start when late, forward when early.
@@ -274,8 +289,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         EXPECT_TRUE(text.contains("<coordinates>")) << text.left(400).toStdString();
-        EXPECT_TRUE(text.contains("-73.9")) << text.left(400).toStdString();
-        EXPECT_TRUE(text.contains("40.7")) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains("-87.6")) << text.left(400).toStdString();
+        EXPECT_TRUE(text.contains("41.87")) << text.left(400).toStdString();
         ASSERT_EQ(int(m_user.messages.size()), before + 1);
         EXPECT_TRUE(m_user.messages.last().contains(kml.first())) << m_user.messages.last().toStdString();
     }
@@ -335,12 +350,19 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         UncheckAll();
     }
 
-    // DEL: a group still holding an event recording is refused; an unlocked one goes after the
-    // confirmation, its files with it, and the lists are regrouped without it.
+    // DEL: a group of atom-kind recordings still holding an event recording is refused; an unlocked
+    // one goes after the confirmation, its files with it, and the lists are regrouped without it.
     {
         const int groups = Rows("groupList").rowCount();
         const int files = Rows("fileList").rowCount();
-        const int protectedRow = GroupRowWithLock(true);
+        int protectedRow = -1;
+        for (int r = 0; r < Rows("groupList").rowCount() && protectedRow < 0; ++r) {
+            const RecordingGroup& g = m_reference.Groups()[size_t(r)];
+            bool atoms = true;
+            for (int i = g.firstEntry; i < g.firstEntry + g.entryCount; ++i)
+                atoms = atoms && m_reference.Entries()[size_t(i)].info.layout == kLayoutBlocks;
+            if (atoms && Rows("groupList").LockFlags(r) != 0) protectedRow = r;
+        }
         ASSERT_GE(protectedRow, 0);
         ASSERT_TRUE(ClickCheckBox(List("groupList"), protectedRow));
         const int messages = int(m_user.messages.size());

@@ -129,7 +129,7 @@ TEST_F(DemoCardPlayback, TheEarliestRecordingPlaysAfterTheDelayedOpenAndMovesThe
     EXPECT_TRUE(m_dialogs.messages.isEmpty()) << m_dialogs.messages.join('\n').toStdString();
 }
 
-// The demo pictures are bright colour bars; the surface's own background is the dark skin colour.
+// The demo pictures are a bright sky over a light grey road; the surface's own background is the dark skin colour.
 TEST_F(DemoCardPlayback, ThePictureAppearsInTheWindowsVideoSurface) {
     ASSERT_TRUE(OpenCard());
     double lit = 0;

@@ -1,4 +1,4 @@
-// What goes on the demo card: three drives around the route, cut into back-to-back recordings.
+// What goes on the demo card: three drives along the route, cut into back-to-back recordings.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,6 @@ struct ScheduledClip {
     double offsetS = 0;  // from the start of its drive
     int seconds = 0;
     ClipRole role = ClipRole::Normal;
-    bool fixGap = false;  // the receiver loses its fix after the first second, until the last one
     int64_t startTime = 0;
     CalendarFields start;  // local time of the first frame
 
@@ -31,7 +30,14 @@ struct ScheduledClip {
 struct ScheduledDrive {
     fixture::Kind kind = fixture::Kind::Atoms;
     int64_t startTime = 0;
+    const RoutePath* route = nullptr;
     std::unique_ptr<DriveMotion> motion;
+    double knockAtS = -1;  // a knock on the standing car (whole seconds from the drive start), or -1
+
+    // False in the tunnel and for the second the receiver takes to find the satellites again after it.
+    bool HasFix(double t) const;
+    // The knock's jolt along the car's forward axis, in g, at t seconds from the drive start.
+    double KnockG(double t) const;
 };
 
 struct CardSchedule {
@@ -39,8 +45,10 @@ struct CardSchedule {
     std::vector<ScheduledClip> clips;  // in time order
 };
 
-constexpr int kClipSeconds = 6;
-constexpr int kFixGapClipSeconds = 8;
+constexpr const char* kTunnelStreet = "Old Post Office tunnel";
+constexpr int kShortestClipSeconds = 20;
+constexpr int kLongestClipSeconds = 30;
 
-// Throws std::runtime_error when a start time cannot be represented on this machine.
+// Throws std::runtime_error when a start time cannot be represented on this machine, and
+// std::invalid_argument when the route lacks a street the drives stop in.
 CardSchedule MakeCardSchedule(const RoutePath& route);

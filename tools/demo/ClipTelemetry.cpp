@@ -59,14 +59,15 @@ CalendarFields UtcFields(int64_t t) {
 double ForwardG(const MotionState& m) { return m.forwardMs2 / kGravity; }
 double RightG(const MotionState& m) { return m.rightMs2 / kGravity; }
 
-void FillAtoms(const ScheduledClip& clip, const DriveMotion& motion, fixture::RealClipDesc& d) {
+void FillAtoms(const ScheduledClip& clip, const ScheduledDrive& drive, fixture::RealClipDesc& d) {
+    const DriveMotion& motion = *drive.motion;
     d.gpsAttr[0] = kAtomGpsRate;
     d.gsensorAttr[0] = kAtomGSensorRate;
     d.gsensorAttr[1] = kAtomGSensorRangeG;
     for (int k = 0; k < clip.seconds * kAtomGpsRate; ++k) {
         const double t = clip.offsetS + double(k) / kAtomGpsRate;
         const MotionState m = motion.At(t);
-        const bool fix = !(clip.fixGap && k >= kAtomGpsRate && k < (clip.seconds - 1) * kAtomGpsRate);
+        const bool fix = drive.HasFix(t);
         const Fix f =
             FixBetween(m.position, motion.At(t + 1.0 / kAtomGpsRate).position, m.bearing, kAtomGpsRate);
         const CalendarFields local = LocalFields(clip.startTime + k / kAtomGpsRate);
@@ -78,30 +79,36 @@ void FillAtoms(const ScheduledClip& clip, const DriveMotion& motion, fixture::Re
         d.gps.push_back(s);
     }
     for (int k = 0; k < clip.seconds * kAtomGSensorRate; ++k) {
-        const MotionState m = motion.At(clip.offsetS + double(k) / kAtomGSensorRate);
+        const double t = clip.offsetS + double(k) / kAtomGSensorRate;
+        const MotionState m = motion.At(t);
         d.gsensor.push_back(
             {fixture::GSensorReading(RightG(m) + Wobble(clip.number, k, 0), kAtomGSensorRangeG),
-             fixture::GSensorReading(ForwardG(m) + Wobble(clip.number, k, 1), kAtomGSensorRangeG),
+             fixture::GSensorReading(ForwardG(m) + drive.KnockG(t) + Wobble(clip.number, k, 1),
+                                     kAtomGSensorRangeG),
              fixture::GSensorReading(1.0 + Wobble(clip.number, k, 2), kAtomGSensorRangeG)});
     }
 }
 
-void FillMeta(const ScheduledClip& clip, const DriveMotion& motion, fixture::RealClipDesc& d) {
+void FillMeta(const ScheduledClip& clip, const ScheduledDrive& drive, fixture::RealClipDesc& d) {
+    const DriveMotion& motion = *drive.motion;
     for (int k = 0; k < clip.seconds * kMetaRate; ++k) {
         const double t = clip.offsetS + double(k) / kMetaRate;
         const MotionState m = motion.At(t);
-        const Fix f =
-            FixBetween(MetaQuantized(m.position), MetaQuantized(motion.At(t + 1.0 / kMetaRate).position),
-                       m.bearing, kMetaRate);
+        const bool fix = drive.HasFix(t);
+        Fix f = FixBetween(MetaQuantized(m.position), MetaQuantized(motion.At(t + 1.0 / kMetaRate).position),
+                           m.bearing, kMetaRate);
+        if (!fix) f = Fix{};
         fixture::MetaFix meta;
         meta.latitude = f.position.latitude;
         meta.longitude = f.position.longitude;
         meta.speedKmh = f.speedKmh;
         meta.headingHalf = f.headingHalf;
+        meta.gpsStatus = fix ? 1 : 2;  // the receiver is there but has no fix
         meta.utc = UtcFields(clip.startTime + k / kMetaRate);
         fixture::MetaChunk c = fixture::MetaChunkAt(
             meta, fixture::GSensorReading(RightG(m) + Wobble(clip.number, k, 0), kMetaGSensorRangeG),
-            fixture::GSensorReading(ForwardG(m) + Wobble(clip.number, k, 1), kMetaGSensorRangeG),
+            fixture::GSensorReading(ForwardG(m) + drive.KnockG(t) + Wobble(clip.number, k, 1),
+                                    kMetaGSensorRangeG),
             fixture::GSensorReading(1.0 + Wobble(clip.number, k, 2), kMetaGSensorRangeG));
         c.latNum = int32_t(std::lround(fixture::DegreesToDdmm(f.position.latitude) * kMetaPositionDen));
         c.lonNum = int32_t(std::lround(fixture::DegreesToDdmm(f.position.longitude) * kMetaPositionDen));
@@ -115,14 +122,15 @@ void FillMeta(const ScheduledClip& clip, const DriveMotion& motion, fixture::Rea
 void FillClipTelemetry(const ScheduledClip& clip, const ScheduledDrive& drive, fixture::RealClipDesc& desc) {
     desc.kind = drive.kind;
     desc.seconds = clip.seconds;
-    desc.width = 640;
-    desc.height = 360;
+    desc.width = 1280;
+    desc.height = 720;
+    desc.roadScene = true;
     desc.start = clip.start;
     desc.gps.clear();
     desc.gsensor.clear();
     desc.chunks.clear();
     if (drive.kind == fixture::Kind::Atoms)
-        FillAtoms(clip, *drive.motion, desc);
+        FillAtoms(clip, drive, desc);
     else
-        FillMeta(clip, *drive.motion, desc);
+        FillMeta(clip, drive, desc);
 }

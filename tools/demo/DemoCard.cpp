@@ -1,8 +1,15 @@
 #include "tools/demo/DemoCard.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "tools/demo/CardSchedule.h"
 #include "tools/demo/ClipTelemetry.h"
@@ -44,10 +51,26 @@ Plan MakePlan(const DemoCardOptions& options) {
     return p;
 }
 
-// The street where the recording starts, burned in before the clock; short enough for a 640-pixel picture.
+// The street where the recording starts, burned in before the clock.
 std::string Label(const ScheduledClip& clip, const RoutePath& route, const ScheduledDrive& drive) {
-    const std::string& street = route.StreetAt(drive.motion->At(clip.offsetS).distanceM);
-    return street == "Avenue of the Americas" ? "6th Avenue" : street;
+    return route.StreetAt(drive.motion->At(clip.offsetS).distanceM);
+}
+
+// Bump when the pictures or the telemetry change in a way the plan below does not show.
+constexpr int kCardRevision = 3;
+
+// What the card holds, written into its marker: a card is made again only when this changes.
+std::string PlanText(const Plan& p, const std::string& routePath) {
+    std::ifstream routeFile(routePath, std::ios::binary);
+    std::ostringstream route;
+    route << routeFile.rdbuf();
+    std::ostringstream text;
+    text << "revision " << kCardRevision << "\nroute " << std::hex << std::hash<std::string>{}(route.str())
+         << std::dec << '\n';
+    for (const DemoRecording& r : p.card.recordings)
+        text << r.path << ' ' << int(r.kind) << ' ' << r.startTime << ' ' << r.seconds << '\n';
+    for (const DemoOddFile& f : p.card.oddFiles) text << f.path << '\n';
+    return text.str();
 }
 
 void ClearWriteBits(const fs::path& path) {
@@ -55,20 +78,47 @@ void ClearWriteBits(const fs::path& path) {
                     fs::perm_options::remove);
 }
 
+void WriteClip(const std::string& card, const Plan& plan, const ScheduledClip& clip,
+               const DemoCardOptions& options) {
+    const ScheduledDrive& drive = plan.schedule.drives[size_t(clip.drive)];
+    fixture::RealClipDesc desc;
+    desc.ffmpeg = options.ffmpeg;
+    FillClipTelemetry(clip, drive, desc);
+    desc.label = Label(clip, *plan.route, drive);
+    desc.toneHz = 330 + 110 * clip.drive;
+    const fs::path path = fs::path(card) / clip.RelativePath();
+    fixture::WriteRealClip(path.string(), desc);
+    if (clip.ReadOnly()) ClearWriteBits(path);
+}
+
+// The recordings are encoded by as many ffmpeg processes at a time as there are processors.
+void WriteClips(const std::string& card, const Plan& plan, const DemoCardOptions& options) {
+    const auto& clips = plan.schedule.clips;
+    std::atomic<size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    auto worker = [&] {
+        for (size_t i = next++; i < clips.size(); i = next++) {
+            try {
+                WriteClip(card, plan, clips[i], options);
+            } catch (...) {
+                std::lock_guard lock(failureLock);
+                if (!failure) failure = std::current_exception();
+                next = clips.size();
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    for (size_t i = 0; i < count; ++i) workers.emplace_back(worker);
+    for (auto& w : workers) w.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
 void WriteCard(const std::string& card, const Plan& plan, const DemoCardOptions& options) {
     fs::create_directories(fs::path(card) / "DCIM" / "MOVIE");
     fs::create_directories(fs::path(card) / "DCIM" / "EVENT");
-    for (const ScheduledClip& clip : plan.schedule.clips) {
-        const ScheduledDrive& drive = plan.schedule.drives[size_t(clip.drive)];
-        fixture::RealClipDesc desc;
-        desc.ffmpeg = options.ffmpeg;
-        FillClipTelemetry(clip, drive, desc);
-        desc.label = Label(clip, *plan.route, drive);
-        desc.toneHz = 330 + 110 * clip.drive;
-        const fs::path path = fs::path(card) / clip.RelativePath();
-        fixture::WriteRealClip(path.string(), desc);
-        if (clip.ReadOnly()) ClearWriteBits(path);
-    }
+    WriteClips(card, plan, options);
     for (const DemoRecording& r : plan.card.recordings)
         if (!r.readOnly) {
             WriteOddFiles(card, r.path);
@@ -85,7 +135,14 @@ DemoCard PlanDemoCard(const DemoCardOptions& options) { return MakePlan(options)
 DemoCard BuildDemoCard(const DemoCardOptions& options) {
     if (options.outDir.empty()) throw std::runtime_error("no folder given for the demo card");
     const Plan plan = MakePlan(options);
-    const std::string staging = BeginCardFolder(options.outDir);
+    const std::string planText =
+        PlanText(plan, options.routePath.empty() ? DefaultRoutePath() : options.routePath);
+    if (!options.rebuild && HoldsCardOfPlan(options.outDir, planText)) {
+        DemoCard kept = plan.card;
+        kept.kept = true;
+        return kept;
+    }
+    const std::string staging = BeginCardFolder(options.outDir, planText);
     try {
         WriteCard(staging, plan, options);
         FinishCardFolder(staging, options.outDir);

@@ -29,8 +29,11 @@ void DriveMotion::AddLeg(const DriveLeg& leg, const DrivingStyle& style) {
     // away (forward pass) and braking (backward pass) allow.
     std::vector<double> v(n + 1);
     for (size_t i = 0; i <= n; ++i) {
-        const double k = std::fabs(m_route.CurvatureAt(leg.fromM + double(i) * ds));
-        v[i] = k > 1e-6 ? std::min(style.cruiseMs, std::sqrt(style.lateralMs2 / k)) : style.cruiseMs;
+        const double s = leg.fromM + double(i) * ds;
+        const auto street = style.streetCruiseMs.find(m_route.StreetAt(s));
+        const double cruise = street == style.streetCruiseMs.end() ? style.cruiseMs : street->second;
+        const double k = std::fabs(m_route.CurvatureAt(s));
+        v[i] = k > 1e-6 ? std::min(cruise, std::sqrt(style.lateralMs2 / k)) : cruise;
     }
     v.front() = v.back() = 0;
     for (size_t i = 0; i < n; ++i)
@@ -47,6 +50,7 @@ void DriveMotion::AddLeg(const DriveLeg& leg, const DrivingStyle& style) {
         t += ds / ((v[i] + v[i + 1]) / 2);
         m_nodes.push_back({t, leg.fromM + double(i + 1) * ds, v[i + 1]});
     }
+    m_arrivals.push_back(t);
     m_nodes.push_back({t + leg.standAfterS, leg.toM, 0});
 }
 

@@ -2,6 +2,8 @@
 // laid out in time from the moment the camera starts recording.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "tools/demo/Route.h"
@@ -12,6 +14,7 @@ struct DrivingStyle {
     double brakeMs2 = 2.0;       // ordinary slowing down and stopping
     double hardBrakeMs2 = 5.6;   // an emergency stop (about 0.57 g)
     double lateralMs2 = 2.0;     // highest sideways acceleration in a corner
+    std::map<std::string, double> streetCruiseMs;  // top speed on the streets named, instead of cruiseMs
 };
 
 // One stretch driven without stopping, from rest to rest.
@@ -40,6 +43,8 @@ public:
     MotionState At(double t) const;                          // standing still after the end
     // The time at which the first emergency stop of the drive begins to brake, or -1.
     double HardBrakeStart() const { return m_hardBrakeStart; }
+    // The time at which the car comes to rest at the end of each leg, in leg order.
+    const std::vector<double>& Arrivals() const { return m_arrivals; }
 
 private:
     struct Node {
@@ -50,4 +55,5 @@ private:
     const RoutePath& m_route;
     std::vector<Node> m_nodes;
     double m_hardBrakeStart = -1;
+    std::vector<double> m_arrivals;
 };

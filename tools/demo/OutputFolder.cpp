@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -36,7 +37,18 @@ fs::path NormalFolder(const std::string& dir) {
     return p;
 }
 
+constexpr const char* kMarkerHeading =
+    "Demo card made by norvik-demo-card; the whole folder is replaced when its plan changes.\n";
+
 }  // namespace
+
+bool HoldsCardOfPlan(const std::string& outDir, const std::string& plan) {
+    std::ifstream marker(NormalFolder(outDir) / kDemoCardMarker);
+    if (!marker) return false;
+    std::ostringstream text;
+    text << marker.rdbuf();
+    return text.str() == kMarkerHeading + plan;
+}
 
 void RemoveTree(const std::string& path) {
     MakeOwnerWritable(path);
@@ -45,7 +57,7 @@ void RemoveTree(const std::string& path) {
     if (ec) throw std::runtime_error("cannot remove " + path + ": " + ec.message());
 }
 
-std::string BeginCardFolder(const std::string& outDir) {
+std::string BeginCardFolder(const std::string& outDir, const std::string& plan) {
     const fs::path out = NormalFolder(outDir);
     if (out.empty() || out == out.root_path())
         throw std::runtime_error("refusing to use " + outDir + " as the demo card folder");
@@ -60,7 +72,7 @@ std::string BeginCardFolder(const std::string& outDir) {
     fs::create_directories(staging, ec);
     if (ec) throw std::runtime_error("cannot create " + staging.string() + ": " + ec.message());
     std::ofstream marker(staging / kDemoCardMarker);
-    marker << "Demo card made by norvik-demo-card; the whole folder is replaced when it runs again.\n";
+    marker << kMarkerHeading << plan;
     if (!marker) throw std::runtime_error("cannot write in " + staging.string());
     return staging.string();
 }

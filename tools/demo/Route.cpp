@@ -82,3 +82,9 @@ double RoutePath::CurvatureAt(double s) const {
 }
 
 const std::string& RoutePath::StreetAt(double s) const { return m_points[PieceAt(s)].street; }
+
+double RoutePath::StartOf(const std::string& street) const {
+    for (size_t i = 0; i < m_points.size(); ++i)
+        if (m_points[i].street == street) return m_distance[i];
+    throw std::invalid_argument("the route has no " + street);
+}

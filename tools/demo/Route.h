@@ -25,6 +25,8 @@ public:
     double BearingAt(double s) const;             // of the piece of the route at s
     double CurvatureAt(double s) const;           // 1/m, positive when the route bends to the right
     const std::string& StreetAt(double s) const;  // a point names the street of the piece it begins
+    // Where the street first begins along the route. Throws std::invalid_argument when it never does.
+    double StartOf(const std::string& street) const;
     const std::vector<RoutePoint>& Points() const { return m_points; }
 
 private:

@@ -8,11 +8,13 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: norvik-demo-card [--route ROUTE.csv] [--ffmpeg PROGRAM] OUTDIR
+constexpr const char* kUsage =
+    R"(usage: norvik-demo-card [--route ROUTE.csv] [--ffmpeg PROGRAM] [--rebuild] OUTDIR
 
-Replaces OUTDIR with a camera card's folder tree: real recordings of three drives round a block in
-Midtown Manhattan (both MOV kinds, GPS and G-sensor telemetry) and a few files the player must leave
-out. OUTDIR must be missing, empty or an earlier demo card.
+Replaces OUTDIR with a camera card's folder tree: real recordings of three drives through Chicago's
+West Loop (both MOV kinds, GPS and G-sensor telemetry) and a few files the player must leave out.
+OUTDIR must be missing, empty or an earlier demo card. A card made from the same plan and route is
+kept as it is unless --rebuild is given.
 )";
 
 const char* KindName(fixture::Kind k) { return k == fixture::Kind::Atoms ? "atoms" : "meta-track"; }
@@ -43,7 +45,9 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if ((a == "--route" || a == "--ffmpeg") && i + 1 < args.size()) {
+        if (a == "--rebuild") {
+            options.rebuild = true;
+        } else if ((a == "--route" || a == "--ffmpeg") && i + 1 < args.size()) {
             (a == "--route" ? options.routePath : options.ffmpeg) = args[++i];
         } else if (!a.starts_with("-") && options.outDir.empty()) {
             options.outDir = a;
@@ -57,7 +61,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        PrintSummary(BuildDemoCard(options), options.outDir);
+        const DemoCard card = BuildDemoCard(options);
+        if (card.kept)
+            std::printf("%s already holds the demo card (%zu recordings); --rebuild makes it again\n",
+                        options.outDir.c_str(), card.recordings.size());
+        else
+            PrintSummary(card, options.outDir);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "norvik-demo-card: %s\n", e.what());
