@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 
 class CSpeedLabelStatic : public QWidget, public ISpeedReadoutView {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // feeding the G-sensor curve, the map and the speed read-out.
 #pragma once
 
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "playback/PlaybackHost.h"
 
 class CatalogueTelemetrySync : public ITelemetrySync {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "map/core/MapCommands.h"
 #include "tests/core/TestFiles.h"
 #include "tools/fixture/TelemetryEncoding.h"

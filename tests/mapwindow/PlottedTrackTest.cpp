@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"

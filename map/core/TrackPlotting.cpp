@@ -1,4 +1,4 @@
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 
 #include <algorithm>
 #include <climits>
