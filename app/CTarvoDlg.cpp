@@ -12,7 +12,7 @@
 #include "app/Placeholders.h"
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
-#include "app/TimerIds.h"
+#include "common/TimerIds.h"
 #include "catalogue/CatalogueViews.h"
 #include "catalogue/views/CTarvoFileListCtrl.h"
 #include "catalogue/views/CTarvoGroupListCtrl.h"

@@ -3,7 +3,7 @@
 
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
-#include "app/TimerIds.h"
+#include "common/TimerIds.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoStaticBg.h"
 

@@ -7,7 +7,7 @@
 #include "app/FolderDialogs.h"
 #include "app/FolderScanTask.h"
 #include "app/StartupTiming.h"
-#include "app/TimerIds.h"
+#include "common/TimerIds.h"
 #include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackShared.h"

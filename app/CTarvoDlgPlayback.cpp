@@ -12,7 +12,7 @@
 #include "app/ShellDialogs.h"
 #include "app/StartupTiming.h"
 #include "app/TextIds.h"
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"
 #include "controls/CMySliderControl.h"
 #include "controls/CPngStatic.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/TimerIds.h"
-#include "app/WindowMessages.h"
+#include "common/TimerIds.h"
+#include "common/WindowMessages.h"
 #include "catalogue/CRecordingCatalog.h"
 #include "playback/PlaybackShared.h"
 #include "playback/SpeedTable.h"

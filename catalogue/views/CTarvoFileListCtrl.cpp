@@ -1,7 +1,7 @@
 #include "catalogue/views/CTarvoFileListCtrl.h"
 
 #include "app/CTarvoSettings.h"
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "catalogue/views/ListTexts.h"
 
 namespace {

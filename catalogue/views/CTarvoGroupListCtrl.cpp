@@ -3,7 +3,7 @@
 #include <QItemSelectionModel>
 
 #include "app/CTarvoSettings.h"
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "catalogue/views/ListTexts.h"
 
 namespace {

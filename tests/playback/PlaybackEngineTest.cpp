@@ -15,7 +15,7 @@
 #include "app/Languages.h"
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoSlider.h"
 #include "playback/PlaybackController.h"

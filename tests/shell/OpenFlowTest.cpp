@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "app/ControlIds.h"
-#include "app/TimerIds.h"
+#include "common/TimerIds.h"
 #include "catalogue/FolderWalk.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoStatic.h"
