@@ -95,6 +95,8 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
         m_mapWindow->hide();
         m_mapWindow->setEnabled(false);
     }
+    // The browser starts only once the map is switched on.
+    if (auto* map = qobject_cast<CHtmlMapDlg*>(m_mapWindow)) map->SetMapEnabled(m_mapEnabled);
     m_toolTips = new CKeldaToolTipCtrl(this, [this](int id) { return m_settings.LoadText(id); });
     SetupToolTips(*m_toolTips, [this](int id) { return Control(id); },
                   [this](int id) { return m_settings.LoadText(id); });

@@ -6,6 +6,8 @@
 #include "common/TimerIds.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoStaticBg.h"
+#include "map/CHtmlMapDlg.h"
+#include "playback/PlaybackController.h"
 
 using namespace ControlId;
 
@@ -162,6 +164,10 @@ void CTarvoDlg::OnMapSwitch() {
         m_mapWindow->setVisible(m_mapEnabled);
         m_mapWindow->setEnabled(m_mapEnabled);
     }
+    if (auto* map = qobject_cast<CHtmlMapDlg*>(m_mapWindow)) map->SetMapEnabled(m_mapEnabled);
+    m_playback->SetTelemetryEnabled(m_gsensorEnabled, m_mapEnabled);
+    // Switched on, the map shows the recording's track and the playing position at once.
+    if (m_mapEnabled) m_playback->ShowMapAtPlayingTime();
     m_settings.WriteMapEnabled(m_mapEnabled);
 }
 
@@ -169,5 +175,6 @@ void CTarvoDlg::OnGSensorSwitch() {
     m_gsensorEnabled = !m_gsensorEnabled;
     Control(kGSensorCurve)->setVisible(m_gsensorEnabled && !m_fullScreen);
     LayoutControls(m_clientCx, m_clientCy);
+    m_playback->SetTelemetryEnabled(m_gsensorEnabled, m_mapEnabled);
     m_settings.WriteGSensorEnabled(m_gsensorEnabled);
 }

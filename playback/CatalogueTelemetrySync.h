@@ -15,6 +15,7 @@ public:
         return m_plotter.UpdateAtTime(ms, gsensorEnabled, mapEnabled);
     }
     void RebuildDrivenTrack(uint32_t ms) override { m_plotter.RebuildDrivenTrack(ms); }
+    void ShowMapAt(int64_t ms) override { m_plotter.ShowMapAt(ms); }
     const CTrackPlotter& Plotter() const { return m_plotter; }
 
 private:

@@ -131,6 +131,13 @@ void PlaybackController::OnSeekMoved(bool preview) {
     m_host.SetGpsIndicatorColour(m_gpsColour.load());
 }
 
+void PlaybackController::ShowMapAtPlayingTime() {
+    if (!m_mapEnabled) return;
+    int64_t time = m_pendingSeekMs.load();
+    if (time == 0 && m_engine.IsLoaded()) time = std::max<int64_t>(m_engine.GetTime(), 0);
+    m_telemetry.ShowMapAt(time);
+}
+
 void PlaybackController::OnSnap() {
     if (m_catalog.IsEmpty()) {
         m_host.ShowNoFiles();
