@@ -26,7 +26,7 @@
 #include "controls/CVideoSlider.h"
 #include "controls/CVideoStatic.h"
 #include "controls/CVideoStaticBg.h"
-#include "controls/ToolTipTable.h"
+#include "app/ToolTipTable.h"
 #include "map/CHtmlMapDlg.h"
 #include "map/MapPages.h"
 #include "playback/PlaybackController.h"

@@ -14,7 +14,7 @@
 #include "app/FolderDialogs.h"
 #include "app/Languages.h"
 #include "app/ShellDialogs.h"
-#include "app/StartupTiming.h"
+#include "common/StartupTiming.h"
 #include "app/TextIds.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"

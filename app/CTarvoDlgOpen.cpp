@@ -6,7 +6,7 @@
 #include "app/ControlIds.h"
 #include "app/FolderDialogs.h"
 #include "app/FolderScanTask.h"
-#include "app/StartupTiming.h"
+#include "common/StartupTiming.h"
 #include "common/TimerIds.h"
 #include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"

@@ -10,7 +10,7 @@
 #include "app/ControlIds.h"
 #include "app/Languages.h"
 #include "app/ShellDialogs.h"
-#include "app/StartupTiming.h"
+#include "common/StartupTiming.h"
 #include "app/TextIds.h"
 #include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"

@@ -13,7 +13,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 
-#include "app/StartupTiming.h"
+#include "common/StartupTiming.h"
 #include "map/CCefClientApp.h"
 #include "map/MapPageScheme.h"
 
