@@ -41,7 +41,7 @@ QWidget* CreateMapWindow(QWidget* parent, const CTarvoSettings& settings, int ma
     auto* placeholder = new MapWindowPlaceholder(parent);
     placeholder->setGeometry(TemplateRectPixels(397, 26, 216, 187));
     auto* map = new CHtmlMapDlg(parent);
-    map->SetGoogleMapKey(ReadGoogleMapKey(settings));
+    map->SetGoogleMapKey(settings.ReadGoogleMapKey());
     if (!map->CreateInPlace(parent, [placeholder](int id) { return id == kMapPlaceholder ? placeholder : nullptr; })) {
         delete map;
         return placeholder;
@@ -164,8 +164,9 @@ void CTarvoDlg::CreateControls() {
     AddButton(kLock, 148)->resize(48, 48);
     AddButton(kMaximise, 152);
     AddButton(kMute, 156, 155, true);
-    AddControl(kGroupList, new CTarvoGroupListCtrl(this));
-    AddControl(kFileList, new CTarvoFileListCtrl(this));
+    const auto text = [this](int id) { return m_settings.LoadText(id); };
+    AddControl(kGroupList, new CTarvoGroupListCtrl(this, text));
+    AddControl(kFileList, new CTarvoFileListCtrl(this, text));
     AddControl(kLogo, NewPngStatic(this, 157, true))->setGeometry(8, 4, 40, 40);
     AddControl(kSpeed, new CSpeedLabelStatic(this))->setGeometry(TemplateRectPixels(293, 0, 60, 20));
     AddButton(kSmall, 1045);

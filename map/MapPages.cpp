@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/CTarvoSettings.h"
 #include "map/core/MapCommands.h"
 
 QString MapResourceFolder() {
@@ -43,8 +42,4 @@ QString MapPageAddress(int mapType, const QString& googleKey) {
     if (mapType == kMapChina) return MapPageUrl(kMapChina);
     if (googleKey.isEmpty()) return kOsmPageUrl;
     return QString(MapPageUrl(kMapGoogle)) + "?key=" + QString::fromLatin1(QUrl::toPercentEncoding(googleKey));
-}
-
-QString ReadGoogleMapKey(const CTarvoSettings& settings) {
-    return settings.ReadString("UI", "GMAP_KEY").trimmed();
 }

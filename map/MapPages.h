@@ -4,7 +4,6 @@
 #include <QString>
 #include <QUrl>
 
-class CTarvoSettings;
 
 constexpr char kMapResPrefix[] = "file:///res/";
 constexpr char kOsmPageUrl[] = "file:///res/osm.html";
@@ -23,6 +22,3 @@ QUrl ResolveMapUrl(const QString& address);
 // The page address for a map type: the China page for kMapChina; otherwise the Google page with the
 // API key in its query, or the OpenStreetMap page while no key is set.
 QString MapPageAddress(int mapType, const QString& googleKey);
-
-// [UI] GMAP_KEY of the settings file, trimmed; empty when unset.
-QString ReadGoogleMapKey(const CTarvoSettings& settings);

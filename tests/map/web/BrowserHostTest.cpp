@@ -274,12 +274,12 @@ TEST(MapPagesAddresses, GoogleKeyFromTheSettingsFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     CTarvoSettings settings(dir.path());
-    EXPECT_EQ(ReadGoogleMapKey(settings), "");
-    EXPECT_EQ(MapPageAddress(0, ReadGoogleMapKey(settings)), "file:///res/osm.html");
+    EXPECT_EQ(settings.ReadGoogleMapKey(), "");
+    EXPECT_EQ(MapPageAddress(0, settings.ReadGoogleMapKey()), "file:///res/osm.html");
     ASSERT_TRUE(settings.WriteString("UI", "GMAP_KEY", "  AIzaTestKey  "));
     ASSERT_TRUE(settings.WriteString("WINPOS", "GMAP_KEY", "other"));
-    EXPECT_EQ(ReadGoogleMapKey(settings), "AIzaTestKey");
-    EXPECT_EQ(MapPageAddress(0, ReadGoogleMapKey(settings)), "file:///res/gmap_ja.html?key=AIzaTestKey");
+    EXPECT_EQ(settings.ReadGoogleMapKey(), "AIzaTestKey");
+    EXPECT_EQ(MapPageAddress(0, settings.ReadGoogleMapKey()), "file:///res/gmap_ja.html?key=AIzaTestKey");
 }
 
 }  // namespace
