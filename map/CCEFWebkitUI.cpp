@@ -61,19 +61,23 @@ void CCEFWebkitUI::LoadURL(const QString& url) {
     const auto browsers = m_pHandler->Browsers();
     m_pageReady = false;
     if (m_nActive < browsers.size() && browsers[m_nActive]) {
+        browsers[m_nActive]->page()->setProperty(CCefClientHandler::kErrorPageShown, false);
         browsers[m_nActive]->load(resolved);
         return;
     }
     CMapBrowser* browser = m_pHandler->CreateBrowser(
         resolved, QRect(m_rcPos.left, m_rcPos.top, m_rcPos.right - m_rcPos.left, m_rcPos.bottom - m_rcPos.top));
     QObject::connect(browser, &QWebEngineView::loadStarted, browser, [this] { OnLoadStarted(); });
-    QObject::connect(browser, &QWebEngineView::loadFinished, browser, [this](bool ok) { OnLoadFinished(ok); });
+    QObject::connect(browser, &QWebEngineView::loadFinished, browser, [this, browser](bool ok) {
+        // The error page answers no command; they wait for a page that does.
+        OnLoadFinished(ok && !browser->page()->property(CCefClientHandler::kErrorPageShown).toBool());
+    });
 }
 
 void CCEFWebkitUI::OnLoadStarted() { m_pageReady = false; }
 
 void CCEFWebkitUI::OnLoadFinished(bool ok) {
-    if (!ok) return;  // the error page answers no command; they wait for a page that does
+    if (!ok) return;
     m_pageReady = true;
     const QStringList pending = std::exchange(m_pending, {});
     for (const QString& code : pending) m_pHandler->RunScript(code);

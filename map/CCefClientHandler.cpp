@@ -165,6 +165,7 @@ void CCefClientHandler::OnLoadError(QWebEnginePage* page, const QUrl& failedUrl,
     constexpr int kErrAborted = -3;
     if (errorCode == kErrAborted || !page) return;
     if (failedUrl.scheme() == QLatin1String("data")) return;  // the error page itself: no loop
+    page->setProperty(kErrorPageShown, true);
     page->setHtml(LoadErrorPage(failedUrl.toString(), errorText, errorCode), failedUrl);
 }
 

@@ -82,7 +82,9 @@ public:
 
     // "<html>...Failed to load URL <url> with error <text> (<code>).</h2></body></html>", escaped.
     static QString LoadErrorPage(const QString& failedUrl, const QString& errorText, int errorCode);
-    // Shows the error page in page for a failed load; aborted loads (-3) leave it unchanged.
+    // Shows the error page in page for a failed load; aborted loads (-3) leave it unchanged. The page
+    // then carries kErrorPageShown until the next load the program asks for.
+    static constexpr char kErrorPageShown[] = "norvikErrorPageShown";
     void OnLoadError(QWebEnginePage* page, const QUrl& failedUrl, const QString& errorText, int errorCode);
 
     static int TypeFlags(bool onLink, bool editable);

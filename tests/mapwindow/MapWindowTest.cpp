@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
@@ -208,6 +209,25 @@ TEST(MapWindow, SwitchedOffItDropsCommandsAndSwitchedOnAgainTheyDraw) {
     f.map->ExecuteScript(PathPlotCommand(35.7, 139.8));
     EXPECT_EQ(Js(b->page(), "fullTrack.getLatLngs().length").toInt(), 1);
     EXPECT_EQ(f.Browsers().size(), 1);
+}
+
+TEST(MapWindow, CommandsWaitPastAnErrorPageForThePageThatLoads) {
+    MapFixture f;
+    QTemporaryDir empty;
+    ASSERT_NE(f.map->App(), nullptr);
+    f.map->App()->SetPageFolder(empty.path());  // the page cannot be served: the error page shows
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Browsers().isEmpty(); }, kBoundMs));
+    CMapBrowser* b = f.Browsers().first();
+    ASSERT_TRUE(WaitForJs(b->page(), "document.body && document.body.textContent.indexOf('Failed to load URL') === 0"));
+    f.map->ExecuteScript(PathPlotCommand(35.7, 139.8));
+    EXPECT_FALSE(f.map->WebView()->PageReady());
+    EXPECT_EQ(f.map->WebView()->PendingScripts(), 1);
+
+    f.map->App()->SetPageFolder(MapResourceFolder());
+    f.map->SetMapType(kMapGoogle);
+    ASSERT_TRUE(WaitForJs(b->page(), "typeof fullTrack !== 'undefined' && fullTrack !== null"));
+    EXPECT_TRUE(WaitForJs(b->page(), "fullTrack.getLatLngs().length === 1"));
+    EXPECT_EQ(f.map->WebView()->PendingScripts(), 0);
 }
 
 }  // namespace
