@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -208,6 +210,29 @@ TEST(PageLock, ScriptCannotNavigateAwayNorOpenWindows) {
     }
 }
 
+// A web server on 127.0.0.1 answering every request with the same small page.
+class LocalWebServer {
+public:
+    bool Start() {
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                    s->readAll();
+                    const QByteArray body = "<html><head><title>elsewhere</title></head><body></body></html>";
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                             QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    QString Url() const { return QString("http://127.0.0.1:%1/map.html").arg(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+};
+
 TEST(PageLock, TheBridgeAndGlobalsExistOnlyInTheProgramsPages) {
     for (const PageCase& c : kPages) {
         OpenPage p(c);
@@ -219,11 +244,16 @@ TEST(PageLock, TheBridgeAndGlobalsExistOnlyInTheProgramsPages) {
     // answers none of its prompts.
     QTemporaryDir dir;
     QFile::copy(QStringLiteral(NORVIK_MAP_TEST_DIR "/web/host_test.html"), dir.filePath("host_test.html"));
+    LocalWebServer server;
+    ASSERT_TRUE(server.Start());
+    WebHarness::Get().Interceptor().AllowHost("127.0.0.1");
     WebHarness::Get().Boxes().clear();
     for (const QString& address : {QUrl::fromLocalFile(dir.filePath("host_test.html")).toString(),
-                                   QStringLiteral("data:text/html,<title>elsewhere</title>")}) {
+                                   QStringLiteral("data:text/html,<title>elsewhere</title>"), server.Url()}) {
         CMapBrowser* browser = WebHarness::Get().Open(address);
         QWebEnginePage* page = browser->page();
+        EXPECT_TRUE(QStringList({"host test", "elsewhere"}).contains(Js(page, "document.title").toString()))
+            << address.toStdString();  // the page itself, not an error page
         EXPECT_EQ(Js(page, "typeof app + ' ' + typeof jsValue + ' ' + typeof myobject + ' ' + "
                            "typeof __norvikNativeCall + ' ' + ('app' in window)")
                       .toString(),
@@ -235,6 +265,7 @@ TEST(PageLock, TheBridgeAndGlobalsExistOnlyInTheProgramsPages) {
         EXPECT_EQ(Js(page, call).toString(), "null") << address.toStdString();
         delete browser;
     }
+    WebHarness::Get().Interceptor().AllowHost({});
     EXPECT_TRUE(WebHarness::Get().Boxes().isEmpty());
 }
 
