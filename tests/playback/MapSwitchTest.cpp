@@ -36,8 +36,12 @@ using pagescript::WaitForJs;
 struct Silent : IShellDialogs {
     int RunModal(QDialog&) override { return 0; }
     void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> PickSaveFile(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> PickSaveFile(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 class Offline : public QWebEngineUrlRequestInterceptor {
@@ -101,20 +105,23 @@ TEST(MapSwitch, OffStartsNoBrowserAndOnWhilePlayingShowsTheRecordingAndFollowsIt
     EXPECT_TRUE(map->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !map->WebView()->Handler()->Browsers().isEmpty(); }, 30000));
     QWebEnginePage* page = map->WebView()->Handler()->Browsers().first()->page();
-    ASSERT_TRUE(WaitForJs(page, "typeof fullTrack !== 'undefined' && fullTrack !== null && "
-                                "fullTrack.getLatLngs().length > 0"));
+    ASSERT_TRUE(WaitForJs(page,
+                          "typeof fullTrack !== 'undefined' && fullTrack !== null && "
+                          "fullTrack.getLatLngs().length > 0"));
     EXPECT_GT(BrowserChildren(), 0);
 
     // The marker stands on the recording's track, and the driven part leads up to it.
-    const QString onTrack = "(function () { var m = marker.getLatLng(); return fullTrack.getLatLngs().some("
-                            "function (p) { return Math.abs(p.lat - m.lat) < 1e-6 && Math.abs(p.lng - m.lng) < 1e-6; "
-                            "}); })()";
+    const QString onTrack =
+        "(function () { var m = marker.getLatLng(); return fullTrack.getLatLngs().some("
+        "function (p) { return Math.abs(p.lat - m.lat) < 1e-6 && Math.abs(p.lng - m.lng) < 1e-6; "
+        "}); })()";
     ASSERT_TRUE(WaitForJs(page, onTrack));
     EXPECT_GT(Js(page, "drivenTrack.getLatLngs().length").toInt(), 0);
     const QString first = Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString();
     // It follows playback.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString() != first; }, 10000))
+        [&] { return Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString() != first; },
+        10000))
         << first.toStdString();
     EXPECT_TRUE(Js(page, onTrack).toBool());
 

@@ -34,7 +34,8 @@ const PageCase kPages[] = {
 
 struct OpenPage {
     explicit OpenPage(const PageCase& c)
-        : browser(WebHarness::Get().Open(c.address, *c.standIn ? maptest::StandInScript(c.standIn) : QString())),
+        : browser(
+              WebHarness::Get().Open(c.address, *c.standIn ? maptest::StandInScript(c.standIn) : QString())),
           page(browser->page()) {}
     ~OpenPage() { delete browser; }
     QVariant operator()(const QString& code) const { return Js(page, code); }
@@ -60,20 +61,23 @@ TEST(PageLock, PagesAreServedByTheProgramAndReadNoLocalFile) {
         SCOPED_TRACE(c.address);
         EXPECT_EQ(p.page->url().scheme(), kMapScheme);
         ASSERT_TRUE(WaitForJs(p.page, "document.readyState === 'complete'"));
-        p(QStringLiteral("window.fetchResult = null;"
-                         "fetch('%1').then(function (r) { return r.text(); })"
-                         ".then(function (t) { fetchResult = 'read ' + t; }, function () { fetchResult = 'refused'; });")
+        p(QStringLiteral(
+              "window.fetchResult = null;"
+              "fetch('%1').then(function (r) { return r.text(); })"
+              ".then(function (t) { fetchResult = 'read ' + t; }, function () { fetchResult = 'refused'; });")
               .arg(secret.Url()));
         ASSERT_TRUE(WaitForJs(p.page, "window.fetchResult !== null"));
         EXPECT_EQ(p("fetchResult").toString(), "refused");
-        const QString xhr = QStringLiteral(
-                                "(function () { try { var x = new XMLHttpRequest(); x.open('GET', '%1', false); "
-                                "x.send(); return 'read ' + x.responseText; } catch (e) { return 'refused'; } })()")
-                                .arg(secret.Url());
+        const QString xhr =
+            QStringLiteral(
+                "(function () { try { var x = new XMLHttpRequest(); x.open('GET', '%1', false); "
+                "x.send(); return 'read ' + x.responseText; } catch (e) { return 'refused'; } })()")
+                .arg(secret.Url());
         EXPECT_EQ(p(xhr).toString(), "refused");
         // Nor through the program's own scheme, climbing out of the page folder.
         p("window.climbResult = null; fetch('norvik-map://res/..%2F..%2F..%2F..%2Fetc%2Fpasswd')"
-          ".then(function (r) { climbResult = r.ok ? 'read' : 'refused'; }, function () { climbResult = 'refused'; });");
+          ".then(function (r) { climbResult = r.ok ? 'read' : 'refused'; }, function () { climbResult = "
+          "'refused'; });");
         ASSERT_TRUE(WaitForJs(p.page, "window.climbResult !== null"));
         EXPECT_EQ(p("climbResult").toString(), "refused");
     }
@@ -115,7 +119,8 @@ TEST(PageLock, SchemeServesOnlyFilesInsideThePageFolder) {
     QUrl climbing("norvik-map://res/");
     climbing.setPath("/../" + QDir(outside.path()).dirName() + "/secret.txt");
     EXPECT_TRUE(CMapPageSchemeHandler::FileForUrl(climbing, folder).isEmpty());
-    EXPECT_TRUE(CMapPageSchemeHandler::FileForUrl(QUrl("norvik-map://res/sub/page.html"), QString()).isEmpty());
+    EXPECT_TRUE(
+        CMapPageSchemeHandler::FileForUrl(QUrl("norvik-map://res/sub/page.html"), QString()).isEmpty());
 }
 
 // The links to click in a page: its own and a few added, of every kind a page can hold.
@@ -138,12 +143,13 @@ const char kAddLinks[] = R"JS(
 
 // The centre of the i-th link in the view, or (-1, -1) when it is not shown there on top.
 QPoint LinkCentre(const OpenPage& p, int i) {
-    const QVariantList r = p(QStringLiteral("(function () { var a = document.querySelectorAll('a[href]')[%1];"
-                                            "var b = a.getBoundingClientRect(); var x = b.left + b.width / 2, "
-                                            "y = b.top + b.height / 2; var hit = document.elementFromPoint(x, y);"
-                                            "return [x, y, hit && a.contains(hit) ? b.width : 0]; })()")
-                                 .arg(i))
-                               .toList();
+    const QVariantList r =
+        p(QStringLiteral("(function () { var a = document.querySelectorAll('a[href]')[%1];"
+                         "var b = a.getBoundingClientRect(); var x = b.left + b.width / 2, "
+                         "y = b.top + b.height / 2; var hit = document.elementFromPoint(x, y);"
+                         "return [x, y, hit && a.contains(hit) ? b.width : 0]; })()")
+              .arg(i))
+            .toList();
     if (r.size() != 3 || r[2].toDouble() <= 0) return {-1, -1};
     return QPoint(int(r[0].toDouble()), int(r[1].toDouble()));
 }
@@ -155,7 +161,8 @@ TEST(PageLock, ClickedLinksLeaveTheViewOnItsPageAndWebOnesOpenOnTheDesktop) {
         ASSERT_TRUE(WaitForJs(p.page, "document.readyState === 'complete' && window.map !== null"));
         if (QString(c.address).contains("osm")) {
             // Leaflet's credits are links of the page itself.
-            ASSERT_TRUE(WaitForJs(p.page, "document.querySelectorAll('.leaflet-control-attribution a').length === 2"));
+            ASSERT_TRUE(WaitForJs(
+                p.page, "document.querySelectorAll('.leaflet-control-attribution a').length === 2"));
         }
         const int links = p(kAddLinks).toInt();
         ASSERT_GE(links, 5);
@@ -164,7 +171,8 @@ TEST(PageLock, ClickedLinksLeaveTheViewOnItsPageAndWebOnesOpenOnTheDesktop) {
         QWidget* input = p.browser->focusProxy();
         ASSERT_NE(input, nullptr);
         for (int i = 0; i < links; ++i) {
-            const QString href = p(QStringLiteral("document.querySelectorAll('a[href]')[%1].href").arg(i)).toString();
+            const QString href =
+                p(QStringLiteral("document.querySelectorAll('a[href]')[%1].href").arg(i)).toString();
             const QPoint at = LinkCentre(p, i);
             ASSERT_GE(at.x(), 0) << href.toStdString();
             WebHarness::Get().OpenedLinks().clear();
@@ -219,8 +227,10 @@ public:
                 QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
                     s->readAll();
                     const QByteArray body = "<html><head><title>elsewhere</title></head><body></body></html>";
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
-                             QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    s->write(
+                        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: "
+                        "close\r\nContent-Length: " +
+                        QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     s->disconnectFromHost();
                 });
             }
@@ -254,14 +264,17 @@ TEST(PageLock, TheBridgeAndGlobalsExistOnlyInTheProgramsPages) {
         QWebEnginePage* page = browser->page();
         EXPECT_TRUE(QStringList({"host test", "elsewhere"}).contains(Js(page, "document.title").toString()))
             << address.toStdString();  // the page itself, not an error page
-        EXPECT_EQ(Js(page, "typeof app + ' ' + typeof jsValue + ' ' + typeof myobject + ' ' + "
-                           "typeof __norvikNativeCall + ' ' + ('app' in window)")
+        EXPECT_EQ(Js(page,
+                     "typeof app + ' ' + typeof jsValue + ' ' + typeof myobject + ' ' + "
+                     "typeof __norvikNativeCall + ' ' + ('app' in window)")
                       .toString(),
                   "undefined undefined undefined undefined false")
             << address.toStdString();
-        const QString call = QStringLiteral("String(window.prompt('%1', JSON.stringify({name: 'jsInvokeCPlusPlus', "
-                                            "args: ['a', 'b']})))")
-                                 .arg(QString::fromLatin1(CCefClientApp::kNativeCallMarker).replace(QChar(1), "\\u0001"));
+        const QString call =
+            QStringLiteral(
+                "String(window.prompt('%1', JSON.stringify({name: 'jsInvokeCPlusPlus', "
+                "args: ['a', 'b']})))")
+                .arg(QString::fromLatin1(CCefClientApp::kNativeCallMarker).replace(QChar(1), "\\u0001"));
         EXPECT_EQ(Js(page, call).toString(), "null") << address.toStdString();
         delete browser;
     }
