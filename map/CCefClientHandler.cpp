@@ -40,7 +40,7 @@ CMapPage::CMapPage(CCefClientApp* app, CCefClientHandler* handler, QObject* pare
 
 // Script moves the page as a link does; only a link followed just after the user's press is theirs.
 bool CMapPage::UserJustActed() const {
-    constexpr qint64 kGestureMs = 1000;
+    constexpr qint64 kGestureMs = 3000;  // room for a busy machine between the press and the request
     return m_lastInput.isValid() && m_lastInput.elapsed() <= kGestureMs;
 }
 
