@@ -56,6 +56,8 @@ struct MapFixture {
         CMapBrowser* b = Browsers().first();
         if (!WaitForJs(b->page(), "typeof map !== 'undefined' && document.readyState === 'complete'"))
             return nullptr;
+        // Commands go out at once from the end of the load on.
+        if (!QTest::qWaitFor([&] { return map->WebView()->PageReady(); }, kBoundMs)) return nullptr;
         return b;
     }
 

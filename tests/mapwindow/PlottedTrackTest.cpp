@@ -82,6 +82,8 @@ TEST(PlottedTrack, LoadDrawsTheWholeTrackPlaybackExtendsTheDrivenLineAndASeekRed
     QWebEnginePage* page = map.WebView()->Handler()->Browsers().first()->page();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return Js(page, "typeof drivenTrack !== 'undefined'").toBool(); }, kBoundMs));
+    // Commands go out at once only after the load has finished, not merely once the script has run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map.WebView()->PageReady(); }, kBoundMs));
 
     CTrackPlotter plotter(catalog);
     plotter.Attach(nullptr, &map, nullptr);
