@@ -12,7 +12,7 @@
 #include "app/Placeholders.h"
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
-#include "app/TimerIds.h"
+#include "common/TimerIds.h"
 #include "catalogue/CatalogueViews.h"
 #include "catalogue/views/CTarvoFileListCtrl.h"
 #include "catalogue/views/CTarvoGroupListCtrl.h"
@@ -26,7 +26,7 @@
 #include "controls/CVideoSlider.h"
 #include "controls/CVideoStatic.h"
 #include "controls/CVideoStaticBg.h"
-#include "controls/ToolTipTable.h"
+#include "app/ToolTipTable.h"
 #include "map/CHtmlMapDlg.h"
 #include "map/MapPages.h"
 #include "playback/PlaybackController.h"
@@ -41,7 +41,7 @@ QWidget* CreateMapWindow(QWidget* parent, const CTarvoSettings& settings, int ma
     auto* placeholder = new MapWindowPlaceholder(parent);
     placeholder->setGeometry(TemplateRectPixels(397, 26, 216, 187));
     auto* map = new CHtmlMapDlg(parent);
-    map->SetGoogleMapKey(ReadGoogleMapKey(settings));
+    map->SetGoogleMapKey(settings.ReadGoogleMapKey());
     if (!map->CreateInPlace(parent, [placeholder](int id) { return id == kMapPlaceholder ? placeholder : nullptr; })) {
         delete map;
         return placeholder;
@@ -96,6 +96,8 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
         m_mapWindow->hide();
         m_mapWindow->setEnabled(false);
     }
+    // The browser starts only once the map is switched on.
+    if (auto* map = qobject_cast<CHtmlMapDlg*>(m_mapWindow)) map->SetMapEnabled(m_mapEnabled);
     m_toolTips = new CKeldaToolTipCtrl(this, [this](int id) { return m_settings.LoadText(id); });
     m_toolTips->RelayInputOf(this);
     SetupToolTips(*m_toolTips, [this](int id) { return Control(id); },
@@ -164,8 +166,9 @@ void CTarvoDlg::CreateControls() {
     AddButton(kLock, 148)->resize(48, 48);
     AddButton(kMaximise, 152);
     AddButton(kMute, 156, 155, true);
-    AddControl(kGroupList, new CTarvoGroupListCtrl(this));
-    AddControl(kFileList, new CTarvoFileListCtrl(this));
+    const auto text = [this](int id) { return m_settings.LoadText(id); };
+    AddControl(kGroupList, new CTarvoGroupListCtrl(this, text));
+    AddControl(kFileList, new CTarvoFileListCtrl(this, text));
     AddControl(kLogo, NewPngStatic(this, 157, true))->setGeometry(8, 4, 40, 40);
     AddControl(kSpeed, new CSpeedLabelStatic(this))->setGeometry(TemplateRectPixels(293, 0, 60, 20));
     AddButton(kSmall, 1045);

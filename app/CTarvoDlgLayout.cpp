@@ -3,11 +3,12 @@
 
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
-#include "app/TimerIds.h"
+#include "common/TimerIds.h"
 #include "controls/CGdipButton.h"
 #include "controls/CSpeedLabelStatic.h"
 #include "controls/CVideoStaticBg.h"
 #include "playback/IMediaEngine.h"
+#include "map/CHtmlMapDlg.h"
 #include "playback/PlaybackController.h"
 
 using namespace ControlId;
@@ -165,6 +166,10 @@ void CTarvoDlg::OnMapSwitch() {
         m_mapWindow->setVisible(m_mapEnabled);
         m_mapWindow->setEnabled(m_mapEnabled);
     }
+    if (auto* map = qobject_cast<CHtmlMapDlg*>(m_mapWindow)) map->SetMapEnabled(m_mapEnabled);
+    m_playback->SetTelemetryEnabled(m_gsensorEnabled, m_mapEnabled);
+    // Switched on, the map shows the recording's track and the playing position at once.
+    if (m_mapEnabled) m_playback->ShowMapAtPlayingTime();
     m_settings.WriteMapEnabled(m_mapEnabled);
 }
 

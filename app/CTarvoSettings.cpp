@@ -55,6 +55,8 @@ bool CTarvoSettings::WriteInt(const QString& section, const QString& key, int va
     return WriteString(section, key, QString::number(value));
 }
 
+QString CTarvoSettings::ReadGoogleMapKey() const { return ReadString(kSectionUi, kGoogleMapKey).trimmed(); }
+
 int CTarvoSettings::ReadMapType() {
     m_mapType = std::clamp(ReadInt(kSectionUi, kMap, 0), 0, 1);
     return m_mapType;

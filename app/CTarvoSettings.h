@@ -15,6 +15,7 @@ inline constexpr char kSectionWinPos[] = "WINPOS";
 inline constexpr char kLangId[] = "LANGID";
 inline constexpr char kMap[] = "MAP";
 inline constexpr char kMapEnable[] = "MAP_ENABLE";
+inline constexpr char kGoogleMapKey[] = "GMAP_KEY";
 inline constexpr char kGSensorEnable[] = "GSNR_ENABLE";
 inline constexpr char kSpeedUnit[] = "SPEED_UNIT";
 inline constexpr char kFolder[] = "Folder";
@@ -52,6 +53,8 @@ public:
     // [UI] MAP clamped to 0..1 (0 Google page, 1 China page); remembered as MapType().
     int ReadMapType();
     int MapType() const { return m_mapType; }
+    // [UI] GMAP_KEY, trimmed; empty when unset.
+    QString ReadGoogleMapKey() const;
 
     bool ReadMapEnabled() const;
     bool WriteMapEnabled(bool enabled);

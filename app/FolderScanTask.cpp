@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 
 FolderScanTask::FolderScanTask(std::string root, QObject* receiver, const FolderSource* source)
     : m_root(std::move(root)), m_source(source) {

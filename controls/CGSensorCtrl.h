@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "playback/PlaybackViews.h"
 #include "telemetry/TelemetrySamples.h"
 

@@ -1,6 +1,5 @@
 #include "controls/CKeldaToolTipCtrl.h"
 
-#include "app/CTarvoSettings.h"
 #include "controls/CBalloonTip.h"
 #include "controls/CGdiPlusBitmap.h"
 
@@ -47,10 +46,7 @@ int ControlIdOf(const QWidget* widget) {
 }
 
 CKeldaToolTipCtrl::CKeldaToolTipCtrl(QWidget* parent, TextLookup lookup)
-    : QObject(parent), m_parent(parent), m_lookup(std::move(lookup)) {
-    if (!m_lookup)
-        m_lookup = [](int id) { return CTarvoSettings::Instance().LoadText(id); };
-}
+    : QObject(parent), m_parent(parent), m_lookup(std::move(lookup)) {}
 
 CKeldaToolTipCtrl::~CKeldaToolTipCtrl() {
     for (auto& [window, text] : m_texts)
@@ -160,7 +156,7 @@ bool CKeldaToolTipCtrl::ShowTip(QWidget* tool, const QPoint& globalPos) {
                               [this](const ToolTipEntry& e) { return e.ctrlId == m_nCurrentCtrlId; });
     // Without an entry the previous description stays.
     if (entry != m_entries.end())
-        m_description = entry->descriptionId ? m_lookup(static_cast<int>(entry->descriptionId)) : QString();
+        m_description = entry->descriptionId && m_lookup ? m_lookup(static_cast<int>(entry->descriptionId)) : QString();
     if (!m_balloon)
         m_balloon = new CBalloonTip(m_parent);
     m_balloon->SetContent(TextOf(tool), m_description, LoadIcon());

@@ -30,8 +30,8 @@ class CKeldaToolTipCtrl : public QObject {
 public:
     using TextLookup = std::function<QString(int id)>;
 
-    // parent: the main window. Texts of description ids come from lookup (default: the settings'
-    // language).
+    // parent: the main window. Texts of description ids come from lookup (the settings' language,
+    // handed down by the window); without one they are empty.
     explicit CKeldaToolTipCtrl(QWidget* parent, TextLookup lookup = {});
     ~CKeldaToolTipCtrl() override;
 

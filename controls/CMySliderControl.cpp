@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "controls/CVideoSlider.h"
 
 namespace {

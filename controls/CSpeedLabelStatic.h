@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "controls/SpeedUnit.h"
 
 class CSpeedLabelStatic : public QWidget, public ISpeedReadoutView {

@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "controls/SkinImages.h"
 #include "playback/PlaybackShared.h"
 

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "controls/GlowText.h"
 #include "controls/SkinImages.h"
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 #include "map/CCefClientHandler.h"
 #include "map/MapPages.h"
@@ -58,12 +59,35 @@ void CCEFWebkitUI::ReFresh() {
 void CCEFWebkitUI::LoadURL(const QString& url) {
     const QUrl resolved = ResolveMapUrl(url);
     const auto browsers = m_pHandler->Browsers();
+    m_pageReady = false;
     if (m_nActive < browsers.size() && browsers[m_nActive]) {
+        browsers[m_nActive]->page()->setProperty(CCefClientHandler::kErrorPageShown, false);
         browsers[m_nActive]->load(resolved);
         return;
     }
-    m_pHandler->CreateBrowser(resolved, QRect(m_rcPos.left, m_rcPos.top, m_rcPos.right - m_rcPos.left,
-                                              m_rcPos.bottom - m_rcPos.top));
+    CMapBrowser* browser = m_pHandler->CreateBrowser(
+        resolved, QRect(m_rcPos.left, m_rcPos.top, m_rcPos.right - m_rcPos.left, m_rcPos.bottom - m_rcPos.top));
+    QObject::connect(browser, &QWebEngineView::loadStarted, browser, [this] { OnLoadStarted(); });
+    QObject::connect(browser, &QWebEngineView::loadFinished, browser, [this, browser](bool ok) {
+        // The error page answers no command; they wait for a page that does.
+        OnLoadFinished(ok && !browser->page()->property(CCefClientHandler::kErrorPageShown).toBool());
+    });
 }
 
-void CCEFWebkitUI::RunScript(const QString& code) { m_pHandler->RunScript(code); }
+void CCEFWebkitUI::OnLoadStarted() { m_pageReady = false; }
+
+void CCEFWebkitUI::OnLoadFinished(bool ok) {
+    if (!ok) return;
+    m_pageReady = true;
+    const QStringList pending = std::exchange(m_pending, {});
+    for (const QString& code : pending) m_pHandler->RunScript(code);
+}
+
+void CCEFWebkitUI::RunScript(const QString& code) {
+    if (m_pageReady) {
+        m_pHandler->RunScript(code);
+        return;
+    }
+    constexpr qsizetype kMaxPending = 200000;  // far above the commands of the longest recording
+    if (m_pending.size() < kMaxPending) m_pending.append(code);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class CCefClientApp;
@@ -32,15 +33,23 @@ public:
     // Shows url ("file:///res/..." resolved to the page folder) in the active browser, creating it at
     // the stored rectangle when there is none yet.
     void LoadURL(const QString& url);
-    // Runs code in the main frame of every browser, oldest first; dropped while there is none.
+    // Runs code in the main frame of every browser, oldest first. Until the active browser's page
+    // has loaded (or while there is none) the code waits, in order, and runs once it has.
     void RunScript(const QString& code);
+    bool PageReady() const { return m_pageReady; }
+    int PendingScripts() const { return int(m_pending.size()); }
 
     CCefClientHandler* Handler() const { return m_pHandler.get(); }
     int Active() const { return m_nActive; }
 
 private:
+    void OnLoadStarted();
+    void OnLoadFinished(bool ok);
+
     QWidget* m_hParent;
     std::unique_ptr<CCefClientHandler> m_pHandler;
     int m_nActive = 0;
     WebViewRect m_rcPos;
+    bool m_pageReady = false;
+    QStringList m_pending;
 };

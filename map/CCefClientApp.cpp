@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,6 +17,8 @@
 #include <QWebEngineSettings>
 
 #include "map/MapNotify.h"
+#include "map/MapPageScheme.h"
+#include "map/MapPages.h"
 
 const char CCefClientApp::kExtensionSource[] =
     "var app;if (!app)  app = {};(function() {  app.jsInvokeCPlusPlus = function(v1, v2) {    native function "
@@ -23,6 +28,7 @@ static_assert(sizeof CCefClientApp::kExtensionSource - 1 == 171);
 const char CCefClientApp::kNativeCallMarker[] = "\x01norvik-native-call";
 
 void CCefClientApp::PrepareProcess() {
+    RegisterMapPageScheme();
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--disable-extensions")) {
         if (!flags.isEmpty()) flags += ' ';
@@ -38,6 +44,7 @@ CCefClientApp::CCefClientApp(QObject* notifyTarget, const QString& storageName, 
     m_messageBox = [](const QString& text, const QString& caption) {
         QMessageBox::information(QApplication::activeWindow(), caption, text, QMessageBox::Ok);
     };
+    m_linkOpener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 }
 
 CCefClientApp::~CCefClientApp() = default;
@@ -94,20 +101,42 @@ window.jsValue = "C++ created Value!";
 
 QString CCefClientApp::PageGlobalsScript() {
     const QString marker = QString::fromLatin1(kNativeCallMarker).replace(QChar(1), QStringLiteral("\\u0001"));
-    return QString::fromLatin1(kNativeCall).arg(marker) + BindNativeFunctions(QString::fromLatin1(kExtensionSource)) +
-           QString::fromLatin1(kGlobals);
+    const QString globals = QString::fromLatin1(kNativeCall).arg(marker) +
+                            BindNativeFunctions(QString::fromLatin1(kExtensionSource)) + QString::fromLatin1(kGlobals);
+    // Run as top-level script (its "var app" is a global), and only in the program's own pages.
+    QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{globals}).toJson(QJsonDocument::Compact));
+    quoted = quoted.mid(1, quoted.size() - 2);
+    return QStringLiteral("(function() {\n  if (location.protocol !== \"%1:\" || location.host !== \"%2\") return;\n"
+                          "  (0, eval)(%3);\n})();\n")
+        .arg(QLatin1String(kMapScheme), QLatin1String(kMapHost), quoted);
 }
+
+bool CCefClientApp::OpenLinkOutside(const QUrl& url) const {
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) return false;
+    if (m_linkOpener) m_linkOpener(url);
+    return true;
+}
+
+void CCefClientApp::SetPageFolder(const QString& folder) {
+    if (m_scheme) m_scheme->SetFolder(folder);
+}
+
+QString CCefClientApp::PageFolder() const { return m_scheme ? m_scheme->Folder() : QString(); }
 
 void CCefClientApp::Start() {
     if (!m_profile) {
+        RegisterMapPageScheme();  // in case PrepareProcess did not run; before the first profile
         m_profile = m_storageName.isEmpty() ? new QWebEngineProfile(this) : new QWebEngineProfile(m_storageName, this);
         if (!m_storageName.isEmpty()) {
             const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
             if (!cache.isEmpty()) m_profile->setCachePath(QDir(cache).filePath("Velidor/WebEngine"));
         }
+        m_scheme = new CMapPageSchemeHandler(MapResourceFolder(), this);
+        m_profile->installUrlSchemeHandler(kMapScheme, m_scheme);
         QWebEngineSettings* s = m_profile->settings();
-        // Pages loaded from files fetch the map service's scripts and tiles.
-        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+        // No page is local content; should one be, it reads no file and reaches nothing remote.
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);  // the host shows its own
         s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);  // no popups, see createWindow
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class CMapPageSchemeHandler;
+class QUrl;
 class QWebEngineProfile;
 
 class CCefClientApp : public QObject {
@@ -19,8 +21,8 @@ public:
     static const char kExtensionSource[];
     static constexpr int kMessageCapacity = 512;  // the box text holds at most 511 characters
 
-    // Before the QApplication exists: Chromium switches, shared GL contexts, and no sandbox when
-    // running as root (Chromium refuses its sandbox there).
+    // Before the QApplication exists: the pages' URL scheme, Chromium switches, shared GL contexts,
+    // and no sandbox when running as root (Chromium refuses its sandbox there).
     static void PrepareProcess();
 
     // notifyTarget receives CMapNotifyEvent(kNotifyContextReady) once Start has made the profile.
@@ -32,6 +34,16 @@ public:
     void Start();
     QWebEngineProfile* Profile() const { return m_profile; }
 
+    // Opens a link of a page outside the program (the desktop's web browser); replaced by tests.
+    using LinkOpener = std::function<void(const QUrl& url)>;
+    void SetLinkOpener(LinkOpener opener) { m_linkOpener = std::move(opener); }
+    // Hands url to the opener when it is an http or https address; false otherwise.
+    bool OpenLinkOutside(const QUrl& url) const;
+
+    // The folder the pages are served from; the page folder unless a test sets another.
+    void SetPageFolder(const QString& folder);
+    QString PageFolder() const;
+
     // The message box of the native call; replaced by tests. Blocks until closed.
     using MessageBox = std::function<void(const QString& text, const QString& caption)>;
     void SetMessageBox(MessageBox box) { m_messageBox = std::move(box); }
@@ -41,7 +53,8 @@ public:
     // Empty for an unknown name.
     std::optional<int> InvokeNative(const QString& name, const QStringList& args);
 
-    // The script every page gets at document creation: the extension, window.jsValue, window.myobject.
+    // The script every page gets at document creation: in the program's own pages only, the extension,
+    // window.jsValue and window.myobject.
     static QString PageGlobalsScript();
     // The marker the page's prompt carries for a native call.
     static const char kNativeCallMarker[];
@@ -51,4 +64,6 @@ private:
     QString m_storageName;
     QWebEngineProfile* m_profile = nullptr;
     MessageBox m_messageBox;
+    LinkOpener m_linkOpener;
+    CMapPageSchemeHandler* m_scheme = nullptr;
 };

@@ -11,9 +11,11 @@
 #include <QWebEngineCertificateError>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 
-#include "app/StartupTiming.h"
+#include "common/StartupTiming.h"
 #include "map/CCefClientApp.h"
+#include "map/MapPageScheme.h"
 
 // ---- CMapPage
 
@@ -29,12 +31,24 @@ CMapPage::CMapPage(CCefClientApp* app, CCefClientHandler* handler, QObject* pare
                 else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
                     TimingMark("map-page-loaded");
             });
+    // A link the user asked to open in a new window goes to the desktop's browser; the page gets no
+    // window either way (createWindow).
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+        if (request.isUserInitiated() && UserJustActed()) m_app->OpenLinkOutside(request.requestedUrl());
+    });
+}
+
+// Script moves the page as a link does; only a link followed just after the user's press is theirs.
+bool CMapPage::UserJustActed() const {
+    constexpr qint64 kGestureMs = 3000;  // room for a busy machine between the press and the request
+    return m_lastInput.isValid() && m_lastInput.elapsed() <= kGestureMs;
 }
 
 bool CMapPage::javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
                                 QString* result) {
     if (msg != QLatin1String(CCefClientApp::kNativeCallMarker))
         return QWebEnginePage::javaScriptPrompt(origin, msg, defaultValue, result);
+    if (!IsMapPageUrl(origin) || !IsMapPageUrl(url())) return false;  // the bridge is the own pages' only
     const QJsonObject call = QJsonDocument::fromJson(defaultValue.toUtf8()).object();
     QStringList args;
     for (const QJsonValue& v : call.value("args").toArray()) args << v.toString();
@@ -45,9 +59,43 @@ bool CMapPage::javaScriptPrompt(const QUrl& origin, const QString& msg, const QS
 
 QWebEnginePage* CMapPage::createWindow(WebWindowType) { return nullptr; }  // popups are refused
 
+bool CMapPage::acceptNavigationRequest(const QUrl& target, NavigationType type, bool isMainFrame) {
+    if (!isMainFrame) return true;  // frames inside the page (the map services') do not replace it
+    // The program's own loads: its pages, and the blank and error pages it shows.
+    if (type == NavigationTypeTyped) return true;
+    if (type == NavigationTypeLinkClicked) {
+        if (UserJustActed()) m_app->OpenLinkOutside(target);
+        return false;
+    }
+    // Script may reload or move within the program's own pages, nowhere else.
+    return IsMapPageUrl(target) && IsMapPageUrl(url());
+}
+
 // ---- CMapBrowser
 
 CMapBrowser::CMapBrowser(CCefClientHandler* handler, QWidget* parent) : QWebEngineView(parent), m_handler(handler) {}
+
+// The page's input arrives at a child widget of the view; each child is watched for the user's presses.
+bool CMapBrowser::event(QEvent* event) {
+    if (event->type() == QEvent::ChildAdded)
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child && child->isWidgetType())
+            child->installEventFilter(this);
+    return QWebEngineView::event(event);
+}
+
+bool CMapBrowser::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+        if (auto* own = qobject_cast<CMapPage*>(page())) own->NoteUserInput();
+        break;
+    default:
+        break;
+    }
+    return QWebEngineView::eventFilter(watched, event);
+}
 
 void CMapBrowser::contextMenuEvent(QContextMenuEvent* event) {
     QWebEngineContextMenuRequest* request = lastContextMenuRequest();
@@ -117,6 +165,7 @@ void CCefClientHandler::OnLoadError(QWebEnginePage* page, const QUrl& failedUrl,
     constexpr int kErrAborted = -3;
     if (errorCode == kErrAborted || !page) return;
     if (failedUrl.scheme() == QLatin1String("data")) return;  // the error page itself: no loop
+    page->setProperty(kErrorPageShown, true);
     page->setHtml(LoadErrorPage(failedUrl.toString(), errorText, errorCode), failedUrl);
 }
 
@@ -187,9 +236,21 @@ bool CCefClientHandler::OnContextMenuCommand(int commandId, QWebEnginePage* page
     switch (commandId) {
     case kCmdShowDevTools: {
         if (!page) return true;
-        auto* tools = new QWebEngineView(m_hHostWnd);
+        // A window of its own, which the user closes; one per page, raised when asked again.
+        if (QWebEnginePage* open = page->devToolsPage()) {
+            if (QWidget* window = QWebEngineView::forPage(open)) {
+                window->raise();
+                window->activateWindow();
+                return true;
+            }
+        }
+        auto* tools = new QWebEngineView();
+        tools->setWindowFlag(Qt::Window);
         tools->setAttribute(Qt::WA_DeleteOnClose, true);
-        tools->setGeometry(0, 0, 800, 600);
+        tools->setWindowTitle(QStringLiteral("DevTools - ") + page->url().toString());
+        tools->resize(800, 600);
+        // The window closes with the page it inspects.
+        connect(page, &QObject::destroyed, tools, &QWidget::close);
         page->setDevToolsPage(tools->page());
         tools->show();
         return true;

@@ -2,6 +2,7 @@
 // the load-error page, and the context menu with its own commands.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -25,18 +26,26 @@ constexpr int kMenuTypePage = 1;
 constexpr int kMenuTypeLink = 4;
 constexpr int kMenuTypeEditable = 32;
 
-// A map page: native calls through the prompt, no popups, certificate errors refused.
+// A map page: native calls through the prompt (in the program's own pages only), no popups,
+// certificate errors refused. It never leaves the page the program loaded: the user's clicks on web
+// links open them in the desktop's browser instead.
 class CMapPage : public QWebEnginePage {
     Q_OBJECT
 public:
     CMapPage(CCefClientApp* app, CCefClientHandler* handler, QObject* parent);
+    // The user pressed a button or key in the view: a link followed right after is the user's.
+    void NoteUserInput() { m_lastInput.start(); }
 
 protected:
     bool javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue, QString* result) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 
 private:
+    bool UserJustActed() const;
+
     CCefClientApp* m_app;
+    QElapsedTimer m_lastInput;
 };
 
 // A browser of the handler: a web view whose context menu the handler builds.
@@ -47,6 +56,8 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CCefClientHandler* m_handler;
@@ -71,7 +82,9 @@ public:
 
     // "<html>...Failed to load URL <url> with error <text> (<code>).</h2></body></html>", escaped.
     static QString LoadErrorPage(const QString& failedUrl, const QString& errorText, int errorCode);
-    // Shows the error page in page for a failed load; aborted loads (-3) leave it unchanged.
+    // Shows the error page in page for a failed load; aborted loads (-3) leave it unchanged. The page
+    // then carries kErrorPageShown until the next load the program asks for.
+    static constexpr char kErrorPageShown[] = "norvikErrorPageShown";
     void OnLoadError(QWebEnginePage* page, const QUrl& failedUrl, const QString& errorText, int errorCode);
 
     static int TypeFlags(bool onLink, bool editable);

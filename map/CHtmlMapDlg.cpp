@@ -34,11 +34,17 @@ bool CHtmlMapDlg::CreateInPlace(QWidget* parent, const std::function<QWidget*(in
         rect.moveTopLeft(parent->mapFromGlobal(placeholder->mapToGlobal(QPoint(0, 0))));
     delete placeholder;
     if (parentWidget() != parent) setParent(parent);
-    InitBrowserRuntime();
     PlaceAt(rect.adjusted(2, 2, -2, -2));
     raise();
     show();
     return true;
+}
+
+void CHtmlMapDlg::SetMapEnabled(bool on) {
+    m_enabled = on;
+    if (!on) return;
+    InitBrowserRuntime();
+    FitBrowser();
 }
 
 void CHtmlMapDlg::InitBrowserRuntime() {
@@ -90,7 +96,7 @@ void CHtmlMapDlg::SendPosition(double latitude, double longitude, bool alreadyDe
 }
 
 void CHtmlMapDlg::ExecuteScript(const std::string& script) {
-    if (m_pWebView) m_pWebView->RunScript(QString::fromStdString(script));
+    if (m_enabled && m_pWebView) m_pWebView->RunScript(QString::fromStdString(script));
 }
 
 bool CHtmlMapDlg::event(QEvent* event) {

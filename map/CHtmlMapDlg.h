@@ -1,5 +1,6 @@
-// The map window: a child of the main window over the map area. It starts the browser runtime, owns
-// the web view, shows the page of the map type once the runtime is ready and sends the map commands.
+// The map window: a child of the main window over the map area. Switched on for the first time it
+// starts the browser runtime; it owns the web view, shows the page of the map type once the runtime is
+// ready and sends the map commands while switched on.
 #pragma once
 
 #include <QBasicTimer>
@@ -26,8 +27,12 @@ public:
     ~CHtmlMapDlg() override;
 
     // Takes the place of parent's map placeholder (the child with control id 1004, found by
-    // findControl), shrunk by 2 pixels on every side, and starts the runtime. False without it.
+    // findControl), shrunk by 2 pixels on every side. False without it.
     bool CreateInPlace(QWidget* parent, const std::function<QWidget*(int id)>& findControl);
+    // The MAP switch. The first switch on starts the browser runtime (nothing of the browser exists
+    // before); while off, commands are dropped.
+    void SetMapEnabled(bool on);
+    bool MapEnabled() const { return m_enabled; }
     void PlaceAt(const QRect& rect);
     void Collapse();
     // Remembers the type; once the runtime is ready, shows its page.
@@ -62,6 +67,7 @@ private:
     std::unique_ptr<CCefClientApp> m_app;
     std::unique_ptr<CCEFWebkitUI> m_pWebView;
     bool m_bContextReady = false;
+    bool m_enabled = false;
     QBasicTimer m_refreshTimer;
     QSize m_fittedSize{-1, -1};
 };

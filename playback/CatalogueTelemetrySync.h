@@ -2,7 +2,7 @@
 // feeding the G-sensor curve, the map and the speed read-out.
 #pragma once
 
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "playback/PlaybackHost.h"
 
 class CatalogueTelemetrySync : public ITelemetrySync {
@@ -17,6 +17,7 @@ public:
         return m_plotter.HasFixAt(ms) ? 1 : 0;
     }
     void RebuildDrivenTrack(uint32_t ms) override { m_plotter.RebuildDrivenTrack(ms); }
+    void ShowMapAt(int64_t ms) override { m_plotter.ShowMapAt(ms); }
     const CTrackPlotter& Plotter() const { return m_plotter; }
 
 private:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/TimerIds.h"
-#include "app/WindowMessages.h"
+#include "common/TimerIds.h"
+#include "common/WindowMessages.h"
 #include "catalogue/CRecordingCatalog.h"
 #include "playback/PlaybackShared.h"
 #include "playback/SpeedTable.h"
@@ -131,6 +131,13 @@ void PlaybackController::OnSeekMoved(bool preview) {
     g_bCursorForced = true;
     m_gpsColour = m_telemetry.UpdateAtTime(target, m_gsensorEnabled, m_mapEnabled) == 1;
     m_host.SetGpsIndicatorColour(m_gpsColour.load());
+}
+
+void PlaybackController::ShowMapAtPlayingTime() {
+    if (!m_mapEnabled) return;
+    int64_t time = m_pendingSeekMs.load();
+    if (time == 0 && m_engine.IsLoaded()) time = std::max<int64_t>(m_engine.GetTime(), 0);
+    m_telemetry.ShowMapAt(time);
 }
 
 void PlaybackController::OnSnap() {

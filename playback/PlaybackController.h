@@ -69,10 +69,13 @@ public:
     // The slider position of a playback time for a recording length.
     static int SliderPositionForTime(int64_t timeMs, int64_t lengthMs);
 
+    // The GSR and MAP switches; the next time report (or seek) follows them.
     void SetTelemetryEnabled(bool gsensor, bool map) {
         m_gsensorEnabled = gsensor;
         m_mapEnabled = map;
     }
+    // With the map switched on: draws the current recording on it at the playing (or seek) time.
+    void ShowMapAtPlayingTime();
     void ResetRate() { m_rateIndex = 7; }
     int RateIndex() const { return m_rateIndex; }
     bool AutoPlayNext() const { return m_autoPlayNext; }

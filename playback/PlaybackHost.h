@@ -43,6 +43,9 @@ public:
     // 1 when the time has a GPS fix to show, else 0.
     virtual int UpdateAtTime(int64_t ms, bool gsensorEnabled, bool mapEnabled) = 0;
     virtual void RebuildDrivenTrack(uint32_t ms) = 0;
+    // Draws the current recording on a map just switched on: its track, the driven part up to ms
+    // and the marker.
+    virtual void ShowMapAt(int64_t ms) { (void)ms; }
 };
 
 // Keeps the screen from blanking.

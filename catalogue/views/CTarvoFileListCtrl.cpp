@@ -1,22 +1,20 @@
 #include "catalogue/views/CTarvoFileListCtrl.h"
 
-#include "app/CTarvoSettings.h"
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "catalogue/views/ListTexts.h"
 
 namespace {
 
-QStringList FileTitles() {
-    const CTarvoSettings& settings = CTarvoSettings::Instance();
+QStringList FileTitles(const ListTextLookup& text) {
     QStringList titles;
-    for (int id : {121, 122, 118, 123, 120, 124}) titles << settings.LoadText(id);
+    for (int id : {121, 122, 118, 123, 120, 124}) titles << (text ? text(id) : QString());
     return titles;
 }
 
 }  // namespace
 
-CTarvoFileListCtrl::CTarvoFileListCtrl(QWidget* parent)
-    : CTarvoListCtrlBase(parent, FileTitles(), false, 300, WindowMessage::kOpenFile) {
+CTarvoFileListCtrl::CTarvoFileListCtrl(QWidget* parent, const ListTextLookup& text)
+    : CTarvoListCtrlBase(parent, FileTitles(text), false, 300, WindowMessage::kOpenFile) {
     setObjectName(QStringLiteral("fileList"));
 }
 

@@ -8,7 +8,8 @@ class CTarvoFileListCtrl : public CTarvoListCtrlBase, public IFileListView {
     Q_OBJECT
 public:
     // Double clicks go to parent as kOpenFile.
-    explicit CTarvoFileListCtrl(QWidget* parent);
+    // text gives the column titles by string id (the settings' texts); without it they are empty.
+    explicit CTarvoFileListCtrl(QWidget* parent, const ListTextLookup& text = {});
 
     void DeleteAllRows() override;
     bool AddFileRow(int groupIndex, int indexInGroup, const std::string& folder, const std::string& fileName,

@@ -2,23 +2,21 @@
 
 #include <QItemSelectionModel>
 
-#include "app/CTarvoSettings.h"
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "catalogue/views/ListTexts.h"
 
 namespace {
 
-QStringList GroupTitles() {
-    const CTarvoSettings& settings = CTarvoSettings::Instance();
+QStringList GroupTitles(const ListTextLookup& text) {
     QStringList titles;
-    for (int id : {116, 117, 118, 119, 120}) titles << settings.LoadText(id);
+    for (int id : {116, 117, 118, 119, 120}) titles << (text ? text(id) : QString());
     return titles;
 }
 
 }  // namespace
 
-CTarvoGroupListCtrl::CTarvoGroupListCtrl(QWidget* parent)
-    : CTarvoListCtrlBase(parent, GroupTitles(), true, 200, WindowMessage::kOpenGroup) {
+CTarvoGroupListCtrl::CTarvoGroupListCtrl(QWidget* parent, const ListTextLookup& text)
+    : CTarvoListCtrlBase(parent, GroupTitles(text), true, 200, WindowMessage::kOpenGroup) {
     setObjectName(QStringLiteral("groupList"));
 }
 

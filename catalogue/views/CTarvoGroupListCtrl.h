@@ -8,7 +8,8 @@ class CTarvoGroupListCtrl : public CTarvoListCtrlBase, public IGroupListView {
     Q_OBJECT
 public:
     // Double clicks go to parent as kOpenGroup.
-    explicit CTarvoGroupListCtrl(QWidget* parent);
+    // text gives the column titles by string id (the settings' texts); without it they are empty.
+    explicit CTarvoGroupListCtrl(QWidget* parent, const ListTextLookup& text = {});
 
     void DeleteAllRows() override;
     bool AddGroupRow(int groupIndex, const std::string& resolution, uint64_t totalDurationMs, uint64_t totalSize,

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "catalogue/views/CheckIndicatorStyle.h"
 
 namespace {

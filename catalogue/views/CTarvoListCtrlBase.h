@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QTableView>
+#include <functional>
 
 #include "catalogue/views/CTarvoListModel.h"
+
+// A text by string id, as the owner of the settings looks it up.
+using ListTextLookup = std::function<QString(int id)>;
 
 class CTarvoListCtrlBase : public QTableView {
     Q_OBJECT

@@ -2,11 +2,12 @@
 // read-out, on small recordings of both layouts written to scratch files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "map/core/MapCommands.h"
 #include "tests/core/TestFiles.h"
 #include "tools/fixture/TelemetryEncoding.h"
@@ -148,7 +149,7 @@ protected:
     CTrackPlotter plotter{catalog};
 };
 
-TEST_F(TrackPlotting, SampleIndexDividesByTheBlockRateAndMultipliesByTheMetaTrackRate) {
+TEST_F(TrackPlotting, SampleIndexMultipliesByTheRateForBothLayouts) {
     struct Case {
         bool meta;
         uint8_t rateAttr;
@@ -157,7 +158,8 @@ TEST_F(TrackPlotting, SampleIndexDividesByTheBlockRateAndMultipliesByTheMetaTrac
     } cases[] = {
         {false, 1, 12999, 12}, {true, 1, 12999, 12}, {true, 0, 1000, 5},  // meta-track default rate 5
         {false, 0, 12999, 12},                                            // block default rate 1
-        {false, 2, 4000, 2},   {true, 2, 4000, 8},   {true, 5, 199, 0},
+        {false, 2, 4000, 8},   {true, 2, 4000, 8},   {true, 5, 199, 0},
+        {false, 5, 1000, 5},   {false, 5, 2999, 14}, {false, 5, 199, 0},  // rate 5: five samples a second
     };
     for (const Case& c : cases) {
         const std::vector<Fix> one{{3538.4201, 13944.9422}};
@@ -177,7 +179,8 @@ TEST_F(TrackPlotting, BlockLoadEmptiesBothLinesAndPlotsEveryUsableFixInFileOrder
                        {-3538.4201, 13944.9422}})});
     EXPECT_EQ(plotter.LoadTelemetry(0), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "path_delete()", "path_plot(35.640335,139.749037)",
-                        "path_plot(35.640335,139.749037)", "path_plot(-35.640335,139.749037)"}));
+                        "path_plot(35.640335,139.749037)", "path_plot(-35.640335,139.749037)",
+                        "movpos(35.640335, 139.749037)"}));
     EXPECT_EQ(plotter.GpsRate(), 1.0);
 }
 
@@ -199,14 +202,15 @@ TEST_F(TrackPlotting, CurveIsFedInItsOrderForBothLayouts) {
     EXPECT_EQ(plotter.GSensorBlockSize(), 3u);
 }
 
-TEST_F(TrackPlotting, MetaTrackSkipsPointsRepeatingEitherCoordinateAndCentresOnTheFirstSample) {
+TEST_F(TrackPlotting, MetaTrackPlotsEveryFixedSampleAndCentresOnTheFirst) {
     Adopt({MetaEntry({{35.640335, 139.749037},
-                      {35.640335, 139.750000},  // same latitude: neither plotted
-                      {35.650000, 139.749037},  // same longitude as the last plotted point
+                      {35.640335, 139.750000},  // due east: same latitude
+                      {35.650000, 139.750000},  // due north: same longitude
                       {35.660000, 139.760000, false},
                       {35.670000, 139.770000}})});
     ASSERT_EQ(plotter.LoadTelemetry(0), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "path_delete()", "path_plot(35.640335,139.749037)",
+                        "path_plot(35.640335,139.750000)", "path_plot(35.650000,139.750000)",
                         "path_plot(35.670000,139.770000)", "movpos(35.640335, 139.749037)"}));
     EXPECT_EQ(plotter.GpsRate(), 5.0);
 }
@@ -251,12 +255,13 @@ std::vector<Fix> BlockRun(int n) {
     return out;
 }
 
-TEST_F(TrackPlotting, FirstReportAtZeroOnlyEmptiesTheDrivenLine) {
+TEST_F(TrackPlotting, FirstReportAtZeroEmptiesTheDrivenLineAndShowsTheFirstSample) {
     LoadOnly(BlockEntry(BlockRun(5)));
     EXPECT_EQ(plotter.UpdateAtTime(0, true, true), 1);
-    EXPECT_EQ(log, (Log{"pathdrived_delete()"}));
-    EXPECT_TRUE(speed.calls.empty());
+    EXPECT_EQ(log, (Log{"pathdrived_delete()", PositionCommand(35.38, 139.44, false)}));
+    EXPECT_EQ(speed.calls, (Log{"speed 40"}));
     log.clear();
+    speed.calls.clear();
     EXPECT_EQ(plotter.UpdateAtTime(1000, true, true), 1);
     EXPECT_EQ(log, (Log{PositionCommand(35.39, 139.45, false)}));
     EXPECT_EQ(speed.calls, (Log{"speed 41"}));
@@ -266,13 +271,16 @@ TEST_F(TrackPlotting, FirstReportAtZeroOnlyEmptiesTheDrivenLine) {
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(TrackPlotting, JumpOfMoreThanThreeSecondsEmptiesTheDrivenLine) {
+TEST_F(TrackPlotting, JumpOfMoreThanThreeSecondsRedrawsTheDrivenLineAndShowsTheTarget) {
     struct Case {
         int64_t next;
         Log expected;
     } cases[] = {
         {4000, {PositionCommand(35.42, 139.48, false)}},  // exactly 3000 ms later: index 4 shown
-        {4001, {"pathdrived_delete()"}},
+        {4001,
+         {"pathdrived_delete()", "pathdrived_plot(35.633333,139.733333)", "pathdrived_plot(35.650000,139.750000)",
+          "pathdrived_plot(35.666667,139.766667)", "pathdrived_plot(35.683333,139.783333)",
+          PositionCommand(35.42, 139.48, false)}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -292,15 +300,17 @@ TEST_F(TrackPlotting, BackwardIndexEmptiesTheDrivenLineWithTheMapSwitchedOff) {
     log.clear();
     EXPECT_EQ(plotter.UpdateAtTime(2000, false, false), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()"}));
-    EXPECT_EQ(g_lastIndex, 0);
+    EXPECT_EQ(g_lastIndex, 2);
     EXPECT_EQ(g_lastTimeMs, 2000);
 }
 
 TEST_F(TrackPlotting, SampleWithoutFixBlanksTheSpeedAndSendsNothing) {
     LoadOnly(BlockEntry({{3538.0, 13944.0}, {3539.0, 13945.0, false}, {3540.0, 13946.0}}));
     plotter.UpdateAtTime(0, false, true);
+    log.clear();
+    speed.calls.clear();
     EXPECT_EQ(plotter.UpdateAtTime(1000, false, true), 1);
-    EXPECT_EQ(log, (Log{"pathdrived_delete()"}));
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(speed.calls, (Log{"blank 0"}));
     EXPECT_EQ(g_lastShownIndex, 1);
 }
@@ -308,20 +318,51 @@ TEST_F(TrackPlotting, SampleWithoutFixBlanksTheSpeedAndSendsNothing) {
 TEST_F(TrackPlotting, BlockLatitudeOfTwentyThousandIsNeverShown) {
     LoadOnly(BlockEntry({{3538.0, 13944.0}, {20000.0, 13945.0}, {20000.0, 13945.0, false}}));
     plotter.UpdateAtTime(0, false, true);
+    log.clear();
     EXPECT_EQ(plotter.UpdateAtTime(1000, false, true), 0);  // a fix, but no usable position
     EXPECT_EQ(plotter.UpdateAtTime(2000, false, true), 1);  // no fix
-    EXPECT_EQ(log, (Log{"pathdrived_delete()"}));
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(plotter.UpdateAtTime(3500, false, true), 0);  // past the last sample
 }
 
-TEST_F(TrackPlotting, ChangeInOneCoordinateOnlySendsNoMarker) {
-    LoadOnly(MetaEntry({{35.1, 139.1}, {35.1, 139.2}, {35.3, 139.3}}, 1));
-    plotter.UpdateAtTime(0, false, true);
-    plotter.UpdateAtTime(1, false, true);  // index 0 is always processed
-    plotter.UpdateAtTime(1000, false, true);
-    plotter.UpdateAtTime(2000, false, true);
-    EXPECT_EQ(log,
-              (Log{"pathdrived_delete()", "movpos(35.100000, 139.100000)", "movpos(35.300000, 139.300000)"}));
+// Due east the latitude stays, due north the longitude: the marker moves on every changed sample and
+// stays for a repeated one.
+TEST_F(TrackPlotting, MarkerMovesWhenEitherCoordinateChanges) {
+    struct Case {
+        const char* name;
+        bool meta;
+        std::vector<Fix> fixes;
+        Log markers;
+    } cases[] = {
+        {"meta east", true, {{35.1, 139.1}, {35.1, 139.2}, {35.1, 139.3}, {35.1, 139.3}},
+         {"movpos(35.100000, 139.100000)", "movpos(35.100000, 139.200000)", "movpos(35.100000, 139.300000)"}},
+        {"meta north", true, {{35.1, 139.1}, {35.2, 139.1}, {35.3, 139.1}, {35.3, 139.1}},
+         {"movpos(35.100000, 139.100000)", "movpos(35.200000, 139.100000)", "movpos(35.300000, 139.100000)"}},
+        {"block east", false, {{3506.0, 13906.0}, {3506.0, 13912.0}, {3506.0, 13918.0}, {3506.0, 13918.0}},
+         {"movpos(35.100000, 139.100000)", "movpos(35.100000, 139.200000)", "movpos(35.100000, 139.300000)"}},
+        {"block north", false, {{3506.0, 13906.0}, {3512.0, 13906.0}, {3518.0, 13906.0}, {3518.0, 13906.0}},
+         {"movpos(35.100000, 139.100000)", "movpos(35.200000, 139.100000)", "movpos(35.300000, 139.100000)"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        LoadOnly(c.meta ? MetaEntry(c.fixes, 1) : BlockEntry(c.fixes));
+        for (int64_t t = 0; t <= 3000; t += 500) plotter.UpdateAtTime(t, false, true);
+        Log markers;
+        for (const std::string& line : log)
+            if (line.rfind("movpos", 0) == 0) markers.push_back(line);
+        EXPECT_EQ(markers, c.markers) << c.name;
+        // Both lines keep every sample: the full track as loaded, the driven line when redrawn.
+        Adopt({c.meta ? MetaEntry(c.fixes, 1) : BlockEntry(c.fixes)});
+        log.clear();
+        ASSERT_EQ(plotter.LoadTelemetry(0), 1);
+        EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& l) { return l.rfind("path_plot", 0) == 0; }), 4)
+            << c.name;
+        log.clear();
+        plotter.RebuildDrivenTrack(60000);
+        EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& l) { return l.rfind("pathdrived_plot", 0) == 0; }),
+                  4)
+            << c.name;
+    }
 }
 
 TEST_F(TrackPlotting, CurveFollowsTheTimeOnlyWhenSwitchedOnAndLoaded) {
@@ -351,11 +392,11 @@ TEST_F(TrackPlotting, SeekRedrawsTheDrivenLineUpToTheSampleBeforeTheTarget) {
                         "pathdrived_plot(35.683333,139.783333)", "pathdrived_plot(35.700000,139.800000)"}));
 }
 
-TEST_F(TrackPlotting, MetaTrackSeekSkipsRepeatedCoordinates) {
-    LoadOnly(MetaEntry({{35.1, 139.1}, {35.1, 139.2}, {35.2, 139.3}, {35.4, 139.4}}, 1));
+TEST_F(TrackPlotting, MetaTrackSeekKeepsEveryFixedSample) {
+    LoadOnly(MetaEntry({{35.1, 139.1}, {35.1, 139.2}, {35.2, 139.3, false}, {35.4, 139.4}}, 1));
     EXPECT_EQ(plotter.RebuildDrivenTrack(60000), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "pathdrived_plot(35.100000,139.100000)",
-                        "pathdrived_plot(35.200000,139.300000)", "pathdrived_plot(35.400000,139.400000)"}));
+                        "pathdrived_plot(35.100000,139.200000)", "pathdrived_plot(35.400000,139.400000)"}));
 }
 
 TEST_F(TrackPlotting, EmptyCatalogueRebuildsNothing) {
@@ -370,9 +411,78 @@ TEST_F(TrackPlotting, WithoutAMapTheInstrumentsStillFollow) {
     plotter.Attach(&curve, nullptr, &speed);
     plotter.UpdateAtTime(0, false, true);
     EXPECT_EQ(plotter.UpdateAtTime(2000, false, true), 1);
-    EXPECT_EQ(speed.calls, (Log{"speed 42"}));
+    EXPECT_EQ(speed.calls, (Log{"speed 40", "speed 42"}));
     EXPECT_EQ(plotter.RebuildDrivenTrack(2000), 1);
     EXPECT_TRUE(log.empty());
+}
+
+// Samples without a fix (the receiver's zero position) before the first fix never reach the map: the
+// map centres on the first fixed sample, and a recording without any fix only empties both lines.
+TEST_F(TrackPlotting, SamplesWithoutAFixNeverReachTheMap) {
+    struct Case {
+        const char* name;
+        bool meta;
+        std::vector<Fix> fixes;
+        Log load;
+    } cases[] = {
+        {"meta zero first", true, {{0, 0, false}, {0, 0, false}, {35.1, 139.1}, {35.2, 139.2}},
+         {"pathdrived_delete()", "path_delete()", "path_plot(35.100000,139.100000)", "path_plot(35.200000,139.200000)",
+          "movpos(35.100000, 139.100000)"}},
+        {"meta zero with a fix flag", true, {{0, 0}, {35.1, 139.1}},
+         {"pathdrived_delete()", "path_delete()", "path_plot(35.100000,139.100000)", "movpos(35.100000, 139.100000)"}},
+        {"block zero first", false, {{0, 0, false}, {3506.0, 13906.0}},
+         {"pathdrived_delete()", "path_delete()", "path_plot(35.100000,139.100000)", "movpos(35.100000, 139.100000)"}},
+        {"meta never fixed", true, {{0, 0, false}, {0, 0, false}}, {"pathdrived_delete()", "path_delete()"}},
+        {"block never fixed", false, {{0, 0, false}, {0, 0, false}}, {"pathdrived_delete()", "path_delete()"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        log.clear();
+        Adopt({c.meta ? MetaEntry(c.fixes, 1) : BlockEntry(c.fixes)});
+        ASSERT_EQ(plotter.LoadTelemetry(0), 1) << c.name;
+        EXPECT_EQ(log, c.load) << c.name;
+        // Playing through the unfixed start sends no marker and draws nothing at 0°,0°.
+        log.clear();
+        for (int64_t t = 0; t < 1000 * int64_t(c.fixes.size()); t += 250) plotter.UpdateAtTime(t, false, true);
+        plotter.RebuildDrivenTrack(60000);
+        for (const std::string& line : log) EXPECT_EQ(line.find("(0.000000"), std::string::npos) << c.name << line;
+    }
+}
+
+// A seek while paused, 10 s ahead: speed, marker and driven line show the target at once.
+TEST_F(TrackPlotting, SeekPreviewShowsTheTargetAtOnce) {
+    LoadOnly(BlockEntry(BlockRun(20)));
+    ASSERT_EQ(plotter.UpdateAtTime(0, true, true), 1);
+    ASSERT_EQ(plotter.UpdateAtTime(1000, true, true), 1);
+    log.clear();
+    speed.calls.clear();
+    EXPECT_EQ(plotter.UpdateAtTime(11000, true, true), 1);
+    EXPECT_EQ(speed.calls, (Log{"speed 51"}));
+    ASSERT_EQ(log.size(), 13u);  // the line emptied, samples 0..10 drawn, the marker at sample 11
+    EXPECT_EQ(log.front(), "pathdrived_delete()");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& l) { return l.rfind("pathdrived_plot", 0) == 0; }), 11);
+    EXPECT_EQ(log.back(), PositionCommand(35.49, 139.55, false));
+    // Back by 8 s: the line shrinks to the target.
+    log.clear();
+    EXPECT_EQ(plotter.UpdateAtTime(3000, true, true), 1);
+    EXPECT_EQ(log.size(), 5u);
+    EXPECT_EQ(log.back(), PositionCommand(35.41, 139.47, false));
+}
+
+// The map switched on during playback: the whole track, the driven part and the marker at once.
+TEST_F(TrackPlotting, ShowMapAtDrawsTrackDrivenPartAndMarker) {
+    LoadOnly(MetaEntry({{0, 0, false}, {35.1, 139.1}, {35.2, 139.2}, {35.3, 139.3}}, 1));
+    EXPECT_EQ(plotter.ShowMapAt(2500), 1);
+    EXPECT_EQ(log, (Log{"pathdrived_delete()", "path_delete()", "path_plot(35.100000,139.100000)",
+                        "path_plot(35.200000,139.200000)", "path_plot(35.300000,139.300000)",
+                        "movpos(35.100000, 139.100000)", "pathdrived_delete()", "pathdrived_plot(35.100000,139.100000)",
+                        "movpos(35.200000, 139.200000)"}));
+    // Playback goes on from there without a jump.
+    log.clear();
+    EXPECT_EQ(plotter.UpdateAtTime(3000, false, true), 1);
+    EXPECT_EQ(log, (Log{"movpos(35.300000, 139.300000)"}));
+    plotter.Attach(nullptr, nullptr, nullptr);
+    EXPECT_EQ(plotter.ShowMapAt(0), 0);
 }
 
 }  // namespace

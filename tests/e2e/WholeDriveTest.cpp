@@ -32,6 +32,7 @@
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"
 #include "map/CHtmlMapDlg.h"
+#include "map/MapPages.h"
 #include "playback/PlaybackController.h"
 #include "telemetry/TelemetryTrack.h"
 #include "tests/e2e/UserSession.h"
@@ -50,7 +51,7 @@ class Offline : public QWebEngineUrlRequestInterceptor {
 public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         const QString scheme = info.requestUrl().scheme();
-        if (scheme != "file" && scheme != "data" && scheme != "qrc") info.block(true);
+        if (scheme != kMapScheme && scheme != "data" && scheme != "qrc") info.block(true);
     }
 };
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 
 int CountColour(const QImage& image, const QRect& area, const QColor& colour) {
     const QRect clipped = area.intersected(image.rect());

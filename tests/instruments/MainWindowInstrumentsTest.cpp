@@ -10,7 +10,7 @@
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
 #include "app/ShellDialogs.h"
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "controls/CGSensorCtrl.h"
 #include "controls/CPngStatic.h"
 #include "controls/CSpeedLabelStatic.h"

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "controls/CVideoStatic.h"
 #include "controls/CVideoStaticBg.h"
 #include "controls/SkinImages.h"

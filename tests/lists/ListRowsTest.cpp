@@ -89,8 +89,9 @@ TEST(ListTexts, TimeFailuresGiveEmptyText) {
 
 TEST(ListTitles, CurrentLanguageTexts) {
     const CTarvoSettings& settings = CTarvoSettings::Instance();
-    CTarvoGroupListCtrl groups(nullptr);
-    CTarvoFileListCtrl files(nullptr);
+    const auto text = [&](int id) { return settings.LoadText(id); };
+    CTarvoGroupListCtrl groups(nullptr, text);
+    CTarvoFileListCtrl files(nullptr, text);
     const int groupIds[] = {116, 117, 118, 119, 120};
     const int fileIds[] = {121, 122, 118, 123, 120, 124};
     ASSERT_EQ(groups.Model()->columnCount(), 5);

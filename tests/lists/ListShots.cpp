@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "app/CTarvoSettings.h"
 #include "catalogue/CRecordingCatalog.h"
 #include "catalogue/views/CTarvoFileListCtrl.h"
 #include "catalogue/views/CTarvoGroupListCtrl.h"
@@ -23,8 +24,9 @@ int main(int argc, char** argv) {
     palette.setColor(QPalette::Window, SkinBackColor);
     window.setPalette(palette);
     window.resize(1300, 330);
-    auto* groups = new CTarvoGroupListCtrl(&window);
-    auto* files = new CTarvoFileListCtrl(&window);
+    const auto text = [](int id) { return CTarvoSettings::Instance().LoadText(id); };
+    auto* groups = new CTarvoGroupListCtrl(&window, text);
+    auto* files = new CTarvoFileListCtrl(&window, text);
     auto* board = new CStatusBoardStatic(&window);
     groups->setGeometry(5, 5, 860, 270);
     files->setGeometry(870, 5, 425, 270);

@@ -1,6 +1,6 @@
 #include "tests/lists/ListTestSupport.h"
 
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 
 bool MessageRecorder::event(QEvent* e) {
     if (CWindowMessageEvent::IsWindowMessage(e)) {

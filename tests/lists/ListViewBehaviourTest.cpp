@@ -8,7 +8,7 @@
 #include <QItemSelectionModel>
 #include <QTest>
 
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "catalogue/views/CTarvoFileListCtrl.h"
 #include "catalogue/views/CTarvoGroupListCtrl.h"
 #include "controls/CGdiPlusBitmap.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"
@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     host.show();
     CHtmlMapDlg map(&host, QString());
     if (!map.CreateInPlace(&host, [&](int) { return placeholder; })) return 1;
+    map.SetMapEnabled(true);
     map.SetMapType(0);
     Pump(4000);
 

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
@@ -13,6 +14,7 @@
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"
 #include "map/CHtmlMapDlg.h"
+#include "map/MapPages.h"
 #include "map/core/MapCommands.h"
 #include "tests/support/PageScript.h"
 
@@ -24,7 +26,7 @@ class Offline : public QWebEngineUrlRequestInterceptor {
 public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         const QString scheme = info.requestUrl().scheme();
-        if (scheme != "file" && scheme != "data" && scheme != "qrc") info.block(true);
+        if (scheme != "file" && scheme != "data" && scheme != "qrc" && scheme != kMapScheme) info.block(true);
     }
 };
 
@@ -42,6 +44,7 @@ struct MapFixture {
         created = map->CreateInPlace(&host, [this](int id) {
             return id == CHtmlMapDlg::kPlaceholderId ? placeholder.data() : nullptr;
         });
+        map->SetMapEnabled(true);
         if (map->App()) map->App()->Profile()->setUrlRequestInterceptor(&offline);
         map->SetMapType(mapType);  // the runtime is not ready yet: only remembered
     }
@@ -53,6 +56,8 @@ struct MapFixture {
         CMapBrowser* b = Browsers().first();
         if (!WaitForJs(b->page(), "typeof map !== 'undefined' && document.readyState === 'complete'"))
             return nullptr;
+        // Commands go out at once from the end of the load on.
+        if (!QTest::qWaitFor([&] { return map->WebView()->PageReady(); }, kBoundMs)) return nullptr;
         return b;
     }
 
@@ -63,22 +68,29 @@ struct MapFixture {
     bool created = false;
 };
 
-TEST(MapWindow, CommandsBeforeThePageAreDroppedAndLaterOnesDrawOnTheMap) {
+TEST(MapWindow, CommandsBeforeThePageWaitAndGoOutInOrderOnceItHasLoaded) {
     MapFixture f;
     ASSERT_TRUE(f.created);
     EXPECT_TRUE(f.placeholder.isNull());
     EXPECT_EQ(f.map->geometry(), QRect(32, 42, 396, 196));
     EXPECT_FALSE(f.map->IsContextReady());
     EXPECT_TRUE(f.Browsers().isEmpty());
-    f.map->ExecuteScript("window.earlyCommand = 1;");
+    f.map->ExecuteScript("window.earlyCommands = [typeof map];");
     f.map->ExecuteScript(PathPlotCommand(35.7, 139.8));
+    f.map->ExecuteScript("window.earlyCommands.push(fullTrack.getLatLngs().length);");
+    EXPECT_EQ(f.map->WebView()->PendingScripts(), 3);
 
     CMapBrowser* b = f.WaitForPage();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(f.map->IsContextReady());
+    EXPECT_EQ(b->url().scheme(), kMapScheme);
     EXPECT_TRUE(b->url().toString().endsWith("/osm.html")) << b->url().toString().toStdString();
     EXPECT_EQ(b->geometry(), QRect(0, 0, 396, 186));  // the 10-pixel strip stays free
-    EXPECT_EQ(Js(b->page(), "typeof window.earlyCommand").toString(), "undefined");
+    // They ran after the page's own script, in the order sent.
+    ASSERT_TRUE(WaitForJs(b->page(), "window.earlyCommands !== undefined && earlyCommands.length === 2"));
+    EXPECT_EQ(Js(b->page(), "earlyCommands.join()").toString(), "object,1");
+    EXPECT_EQ(f.map->WebView()->PendingScripts(), 0);
+    f.map->ExecuteScript(PathDeleteCommand());
     EXPECT_EQ(Js(b->page(), "fullTrack.getLatLngs().length").toInt(), 0);
 
     f.map->ExecuteScript(PathPlotCommand(35.64, 139.75));
@@ -171,6 +183,10 @@ TEST(MapWindow, NamedProfileKeepsItsCacheUnderTheUsersCacheFolder) {
     auto* placeholder = new QWidget(&host);
     CHtmlMapDlg map(&host, QStringLiteral("VelidorMapTest"));
     ASSERT_TRUE(map.CreateInPlace(&host, [&](int) { return placeholder; }));
+    EXPECT_EQ(map.App(), nullptr);  // nothing of the browser before the map is switched on
+    EXPECT_EQ(map.WebView(), nullptr);
+    map.SetMapEnabled(true);
+    ASSERT_NE(map.App(), nullptr);
     const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     ASSERT_FALSE(cacheHome.isEmpty());
     EXPECT_FALSE(map.App()->Profile()->isOffTheRecord());
@@ -179,6 +195,41 @@ TEST(MapWindow, NamedProfileKeepsItsCacheUnderTheUsersCacheFolder) {
     map.ShutdownBrowserRuntime();
     EXPECT_EQ(map.WebView(), nullptr);
     map.ExecuteScript("path_delete()");  // dropped after shutdown
+}
+
+TEST(MapWindow, SwitchedOffItDropsCommandsAndSwitchedOnAgainTheyDraw) {
+    MapFixture f;
+    CMapBrowser* b = f.WaitForPage();
+    ASSERT_NE(b, nullptr);
+    CCefClientApp* const runtime = f.map->App();
+    f.map->SetMapEnabled(false);
+    f.map->ExecuteScript(PathPlotCommand(35.7, 139.8));
+    EXPECT_EQ(f.map->WebView()->PendingScripts(), 0);
+    EXPECT_EQ(Js(b->page(), "fullTrack.getLatLngs().length").toInt(), 0);
+    f.map->SetMapEnabled(true);
+    EXPECT_EQ(f.map->App(), runtime);  // the runtime started once stays
+    f.map->ExecuteScript(PathPlotCommand(35.7, 139.8));
+    EXPECT_EQ(Js(b->page(), "fullTrack.getLatLngs().length").toInt(), 1);
+    EXPECT_EQ(f.Browsers().size(), 1);
+}
+
+TEST(MapWindow, CommandsWaitPastAnErrorPageForThePageThatLoads) {
+    MapFixture f;
+    QTemporaryDir empty;
+    ASSERT_NE(f.map->App(), nullptr);
+    f.map->App()->SetPageFolder(empty.path());  // the page cannot be served: the error page shows
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Browsers().isEmpty(); }, kBoundMs));
+    CMapBrowser* b = f.Browsers().first();
+    ASSERT_TRUE(WaitForJs(b->page(), "document.body && document.body.textContent.indexOf('Failed to load URL') === 0"));
+    f.map->ExecuteScript(PathPlotCommand(35.7, 139.8));
+    EXPECT_FALSE(f.map->WebView()->PageReady());
+    EXPECT_EQ(f.map->WebView()->PendingScripts(), 1);
+
+    f.map->App()->SetPageFolder(MapResourceFolder());
+    f.map->SetMapType(kMapGoogle);
+    ASSERT_TRUE(WaitForJs(b->page(), "typeof fullTrack !== 'undefined' && fullTrack !== null"));
+    EXPECT_TRUE(WaitForJs(b->page(), "fullTrack.getLatLngs().length === 1"));
+    EXPECT_EQ(f.map->WebView()->PendingScripts(), 0);
 }
 
 }  // namespace

@@ -10,11 +10,12 @@
 #include <fstream>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"
 #include "map/CHtmlMapDlg.h"
+#include "map/MapPages.h"
 #include "tests/support/PageScript.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr int kBoundMs = 30000;  // an upper bound for waits, never a measuremen
 class Offline : public QWebEngineUrlRequestInterceptor {
 public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        if (info.requestUrl().scheme() != "file") info.block(true);
+        if (info.requestUrl().scheme() != kMapScheme) info.block(true);
     }
 };
 
@@ -74,12 +75,15 @@ TEST(PlottedTrack, LoadDrawsTheWholeTrackPlaybackExtendsTheDrivenLineAndASeekRed
     Offline offline;
     CHtmlMapDlg map(&host, QString());
     ASSERT_TRUE(map.CreateInPlace(&host, [&](int) { return placeholder; }));
+    map.SetMapEnabled(true);
     map.App()->Profile()->setUrlRequestInterceptor(&offline);
     map.SetMapType(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !map.WebView()->Handler()->Browsers().isEmpty(); }, kBoundMs));
     QWebEnginePage* page = map.WebView()->Handler()->Browsers().first()->page();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return Js(page, "typeof drivenTrack !== 'undefined'").toBool(); }, kBoundMs));
+    // Commands go out at once only after the load has finished, not merely once the script has run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return map.WebView()->PageReady(); }, kBoundMs));
 
     CTrackPlotter plotter(catalog);
     plotter.Attach(nullptr, &map, nullptr);
@@ -91,8 +95,8 @@ TEST(PlottedTrack, LoadDrawsTheWholeTrackPlaybackExtendsTheDrivenLineAndASeekRed
 
     ASSERT_EQ(plotter.RebuildDrivenTrack(15000), 1);
     EXPECT_EQ(Js(page, "drivenTrack.getLatLngs().length").toInt(), 15);  // up to the sample before 15
-    ASSERT_EQ(plotter.UpdateAtTime(15000, false, true), 1);              // the jump empties it
-    EXPECT_EQ(Js(page, "drivenTrack.getLatLngs().length").toInt(), 0);
+    ASSERT_EQ(plotter.UpdateAtTime(15000, false, true), 1);  // the jump redraws it, the marker at 15
+    EXPECT_EQ(Js(page, "drivenTrack.getLatLngs().length").toInt(), 16);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/TimerIds.h"
-#include "app/WindowMessages.h"
+#include "common/TimerIds.h"
+#include "common/WindowMessages.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackShared.h"
 #include "playback/SpeedTable.h"

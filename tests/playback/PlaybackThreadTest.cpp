@@ -9,8 +9,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/TimerIds.h"
-#include "app/WindowMessages.h"
+#include "common/TimerIds.h"
+#include "common/WindowMessages.h"
 #include "catalogue/CRecordingCatalog.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackShared.h"

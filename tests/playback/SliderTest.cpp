@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "controls/CMySliderControl.h"
 #include "controls/CVideoSlider.h"
 #include "playback/PlaybackShared.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 #include "map/core/RecordingExport.h"
 #include "telemetry/TelemetryTrack.h"
 #include "tests/safety/CardSnapshot.h"

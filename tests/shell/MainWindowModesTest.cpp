@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "app/ControlIds.h"
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoStaticBg.h"
 #include "tests/shell/ShellTestSupport.h"

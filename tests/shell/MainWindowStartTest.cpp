@@ -8,8 +8,8 @@
 
 #include "app/ControlIds.h"
 #include "app/TextIds.h"
-#include "app/TimerIds.h"
-#include "app/WindowMessages.h"
+#include "common/TimerIds.h"
+#include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"
 #include "controls/CKeldaToolTipCtrl.h"
 #include "controls/CPngStatic.h"

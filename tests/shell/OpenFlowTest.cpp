@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/ControlIds.h"
-#include "app/TimerIds.h"
-#include "app/WindowMessages.h"
+#include "common/TimerIds.h"
+#include "common/WindowMessages.h"
 #include "catalogue/FolderWalk.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoStatic.h"

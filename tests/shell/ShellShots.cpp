@@ -14,7 +14,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {

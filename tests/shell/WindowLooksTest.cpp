@@ -6,7 +6,7 @@
 #include <QTableView>
 
 #include "app/ControlIds.h"
-#include "app/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "tests/shell/ShellTestSupport.h"
 
 using namespace ControlId;

@@ -5,7 +5,7 @@
 #include "app/Languages.h"
 #include "controls/CGdipButton.h"
 #include "controls/CKeldaToolTipCtrl.h"
-#include "controls/ToolTipTable.h"
+#include "app/ToolTipTable.h"
 #include "controls/GlowText.h"
 #include "controls/SkinImages.h"
 

@@ -1,7 +1,7 @@
 #include "app/Languages.h"
 #include "app/TextIds.h"
 #include "controls/CKeldaToolTipCtrl.h"
-#include "controls/ToolTipTable.h"
+#include "app/ToolTipTable.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

@@ -21,10 +21,14 @@ using maptest::WebHarness;
 
 namespace {
 
-const QString kHostPage = QUrl::fromLocalFile(QStringLiteral(NORVIK_MAP_TEST_DIR "/web/host_test.html")).toString();
+// The test page, served as the program's pages are, from the tests' folder.
+const QString kHostPage = QStringLiteral("file:///res/host_test.html");
+const QString kHostFolder = QStringLiteral(NORVIK_MAP_TEST_DIR "/web");
 
 struct OpenPage {
-    explicit OpenPage(const QString& address) : browser(WebHarness::Get().Open(address)), page(browser->page()) {}
+    explicit OpenPage(const QString& address)
+        : browser(WebHarness::Get().Open(address, {}, address == kHostPage ? kHostFolder : QString())),
+          page(browser->page()) {}
     ~OpenPage() { delete browser; }
     QVariant operator()(const QString& code) const { return Js(page, code); }
     CMapBrowser* browser;
@@ -190,19 +194,29 @@ TEST(ContextMenu, PageAndEditableLabelsAreChinese) {
     EXPECT_EQ(CCefClientHandler::TypeFlags(true, false), kMenuTypeLink);
 }
 
-TEST(ContextMenu, DeveloperToolsOpenInAChildOfTheHost) {
+TEST(ContextMenu, DeveloperToolsOpenInAWindowOfTheirOwnThatCloses) {
     OpenPage p(kHostPage);
     auto& handler = WebHarness::Get().Handler();
     const int browsers = handler.Browsers().size();
     EXPECT_TRUE(handler.OnContextMenuCommand(kCmdShowDevTools, p.page, QUrl()));
     QWebEnginePage* tools = p.page->devToolsPage();
     ASSERT_NE(tools, nullptr);
-    auto* view = qobject_cast<QWebEngineView*>(QWebEngineView::forPage(tools));
+    QPointer<QWebEngineView> view = qobject_cast<QWebEngineView*>(QWebEngineView::forPage(tools));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->parentWidget(), &WebHarness::Get().Host());
-    EXPECT_EQ(view->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_TRUE(view->isWindow());
+    EXPECT_EQ(view->parentWidget(), nullptr);  // nothing of the host is covered
+    EXPECT_TRUE(WebHarness::Get().Host().findChildren<QWebEngineView*>().contains(p.browser));
+    EXPECT_FALSE(WebHarness::Get().Host().findChildren<QWebEngineView*>().contains(view.data()));
+    EXPECT_EQ(view->size(), QSize(800, 600));
     EXPECT_EQ(handler.Browsers().size(), browsers);  // not a map browser: scripts never go there
-    delete view;
+    // Asked again, the same window comes up.
+    EXPECT_TRUE(handler.OnContextMenuCommand(kCmdShowDevTools, p.page, QUrl()));
+    EXPECT_EQ(QWebEngineView::forPage(p.page->devToolsPage()), view.data());
+    // The user closes it; the page stays as it was.
+    view->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }, 5000));
+    EXPECT_TRUE(p.browser->isVisible());
+    EXPECT_EQ(p("document.title").toString(), "host test");
     EXPECT_FALSE(handler.OnContextMenuCommand(12345, p.page, QUrl()));
 }
 
@@ -226,7 +240,9 @@ TEST(ClientApp, PostsContextReadyAndSetsUpTheProfile) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !probe.received.isEmpty(); }, 5000));
     EXPECT_EQ(probe.received, QList<intptr_t>({kNotifyContextReady}));
     ASSERT_NE(app.Profile(), nullptr);
-    EXPECT_TRUE(app.Profile()->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+    EXPECT_FALSE(app.Profile()->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+    EXPECT_FALSE(app.Profile()->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+    EXPECT_NE(app.Profile()->urlSchemeHandler(kMapScheme), nullptr);
     EXPECT_TRUE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--disable-extensions"));
 }
 
@@ -239,11 +255,11 @@ TEST(ClientApp, ExtensionTextAndItsBinding) {
 }
 
 TEST(MapPagesAddresses, ResolveAndChoose) {
-    EXPECT_EQ(ResolveMapUrl("file:///res/osm.html", "/opt/v/res"), QUrl("file:///opt/v/res/osm.html"));
-    EXPECT_EQ(ResolveMapUrl("file:///res/gmap_ja.html?key=A%26B", "/opt/v/res/").toString(),
-              "file:///opt/v/res/gmap_ja.html?key=A%26B");
-    EXPECT_EQ(ResolveMapUrl("file:///res/../../etc/passwd", "/opt/v/res"), QUrl("file:///res/../../etc/passwd"));
-    EXPECT_EQ(ResolveMapUrl("https://example.org/", "/opt/v/res"), QUrl("https://example.org/"));
+    EXPECT_EQ(ResolveMapUrl("file:///res/osm.html"), QUrl("norvik-map://res/osm.html"));
+    EXPECT_EQ(ResolveMapUrl("file:///res/gmap_ja.html?key=A%26B").toString(), "norvik-map://res/gmap_ja.html?key=A%26B");
+    EXPECT_EQ(ResolveMapUrl("file:///res/leaflet/leaflet.js"), QUrl("norvik-map://res/leaflet/leaflet.js"));
+    EXPECT_EQ(ResolveMapUrl("file:///res/../../etc/passwd"), QUrl("file:///res/../../etc/passwd"));
+    EXPECT_EQ(ResolveMapUrl("https://example.org/"), QUrl("https://example.org/"));
     EXPECT_EQ(MapPageAddress(1, "key"), "file:///res/BMap.html");
     EXPECT_EQ(MapPageAddress(0, ""), "file:///res/osm.html");
     EXPECT_EQ(MapPageAddress(0, "Ab c&d"), "file:///res/gmap_ja.html?key=Ab%20c%26d");
@@ -258,12 +274,12 @@ TEST(MapPagesAddresses, GoogleKeyFromTheSettingsFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     CTarvoSettings settings(dir.path());
-    EXPECT_EQ(ReadGoogleMapKey(settings), "");
-    EXPECT_EQ(MapPageAddress(0, ReadGoogleMapKey(settings)), "file:///res/osm.html");
+    EXPECT_EQ(settings.ReadGoogleMapKey(), "");
+    EXPECT_EQ(MapPageAddress(0, settings.ReadGoogleMapKey()), "file:///res/osm.html");
     ASSERT_TRUE(settings.WriteString("UI", "GMAP_KEY", "  AIzaTestKey  "));
     ASSERT_TRUE(settings.WriteString("WINPOS", "GMAP_KEY", "other"));
-    EXPECT_EQ(ReadGoogleMapKey(settings), "AIzaTestKey");
-    EXPECT_EQ(MapPageAddress(0, ReadGoogleMapKey(settings)), "file:///res/gmap_ja.html?key=AIzaTestKey");
+    EXPECT_EQ(settings.ReadGoogleMapKey(), "AIzaTestKey");
+    EXPECT_EQ(MapPageAddress(0, settings.ReadGoogleMapKey()), "file:///res/gmap_ja.html?key=AIzaTestKey");
 }
 
 }  // namespace

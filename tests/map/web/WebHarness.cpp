@@ -17,7 +17,8 @@ constexpr int kBoundMs = 30000;  // only an upper bound for waits; never a measu
 
 void OfflineInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info) {
     const QString scheme = info.requestUrl().scheme();
-    if (scheme == "file" || scheme == "data" || scheme == "qrc" || scheme == "devtools") return;
+    if (scheme == "file" || scheme == "data" || scheme == "qrc" || scheme == "devtools" || scheme == kMapScheme)
+        return;
     QMutexLocker lock(&m_lock);
     if (!m_allowedHost.isEmpty() && info.requestUrl().host() == m_allowedHost) return;
     info.block(true);
@@ -69,11 +70,13 @@ WebHarness::WebHarness() {
     m_app->Start();
     m_app->Profile()->setUrlRequestInterceptor(&m_interceptor);
     m_app->SetMessageBox([this](const QString& text, const QString& caption) { m_boxes.append({text, caption}); });
+    m_app->SetLinkOpener([this](const QUrl& url) { m_openedLinks.append(url); });
     m_handler = std::make_unique<CCefClientHandler>(m_app.get());
     m_handler->SetHostWindow(m_host.get());
 }
 
-CMapBrowser* WebHarness::Open(const QString& address, const QString& standIn) {
+CMapBrowser* WebHarness::Open(const QString& address, const QString& standIn, const QString& folder) {
+    m_app->SetPageFolder(folder.isEmpty() ? MapResourceFolder() : folder);
     // The stand-ins join the page before it loads; the list is only read at load time.
     CMapBrowser* browser = m_handler->CreateBrowser(QUrl("about:blank"), QRect(0, 0, 800, 580));
     QSignalSpy blank(browser, &QWebEngineView::loadFinished);

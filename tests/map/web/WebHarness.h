@@ -47,9 +47,13 @@ public:
     OfflineInterceptor& Interceptor() { return m_interceptor; }
     QList<MessageBoxCall>& Boxes() { return m_boxes; }
 
-    // A new browser loading address ("file:///res/..." resolved to the page folder); waits for the
-    // first load to finish. Scripts in standIn run in the page before its own.
-    CMapBrowser* Open(const QString& address, const QString& standIn = {});
+    // Links the pages handed to the desktop's browser.
+    QList<QUrl>& OpenedLinks() { return m_openedLinks; }
+
+    // A new browser loading address ("file:///res/..." resolved to a served page); waits for the
+    // first load to finish. Scripts in standIn run in the page before its own. folder: where the
+    // served pages come from; empty for the program's page folder.
+    CMapBrowser* Open(const QString& address, const QString& standIn = {}, const QString& folder = {});
 
 private:
     WebHarness();
@@ -58,6 +62,7 @@ private:
     std::unique_ptr<CCefClientHandler> m_handler;
     OfflineInterceptor m_interceptor;
     QList<MessageBoxCall> m_boxes;
+    QList<QUrl> m_openedLinks;
 };
 
 using pagescript::Js;

@@ -1,4 +1,4 @@
-#include "app/StartupTiming.h"
+#include "common/StartupTiming.h"
 
 #include <QByteArray>
 #include <QtGlobal>

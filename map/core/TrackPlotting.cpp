@@ -1,4 +1,4 @@
-#include "catalogue/TrackPlotting.h"
+#include "map/core/TrackPlotting.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,14 +21,17 @@ namespace {
 
 bool HasFix(const GpsSample& s) { return (s.fixFlags & kGpsFixValid) != 0; }
 
-// Where a block-layout sample goes on the map: divided by 100 and converted to degrees; none
-// without a fix or at 200 and above.
-std::optional<std::pair<double, double>> BlockMapPoint(const GpsSample& s) {
-    if (!HasFix(s)) return std::nullopt;
+using MapPoint = std::pair<double, double>;  // latitude, longitude in degrees
+
+// Where a sample goes on the map, in degrees: block-layout values are divided by 100 and converted.
+// None without a fix, at 0°,0° (a receiver that has no position yet) or, for blocks, at 200 and above.
+std::optional<MapPoint> SampleMapPoint(const GpsSample& s, bool blockLayout) {
+    if (!HasFix(s) || (s.latitude == 0 && s.longitude == 0)) return std::nullopt;
+    if (!blockLayout) return MapPoint{s.latitude, s.longitude};
     const double lat = s.latitude / 100;
     const double lon = s.longitude / 100;
     if (lat >= 200 || lon >= 200) return std::nullopt;
-    return std::pair{BlockCoordinateToDegrees(lat), BlockCoordinateToDegrees(lon)};
+    return MapPoint{BlockCoordinateToDegrees(lat), BlockCoordinateToDegrees(lon)};
 }
 
 // A block of size bytes at offset lies inside a file of length bytes (no overflow on hostile values).
@@ -100,11 +103,7 @@ int CTrackPlotter::LoadBlockTelemetry(int entry) {
     if (ReadBlock(file, e.info.gpsOffset, e.info.gpsSize, m_gpsBlock)) {
         m_gpsBlockSize = e.info.gpsSize;
         m_gpsRate = e.info.gpsAttr[0] != 0 ? e.info.gpsAttr[0] : 1.0;
-        if (m_map) {
-            for (size_t i = 0; i < GpsCount(); ++i)
-                if (const auto point = BlockMapPoint(GpsAt(i)))
-                    m_map->ExecuteScript(PathPlotCommand(point->first, point->second));
-        }
+        PlotFullTrack();
     } else {
         m_gpsBlock.clear();
     }
@@ -130,19 +129,47 @@ int CTrackPlotter::LoadMetaTrackTelemetry(int entry) {
 
     if (!e.info.metaChunks.empty() && !m_gpsSamples.empty()) {
         m_gpsRate = e.info.gpsAttr[0] != 0 ? e.info.gpsAttr[0] : 5.0;
-        if (m_map) {
-            double lastLat = 0;
-            double lastLon = 0;
-            for (const GpsSample& s : m_gpsSamples) {
-                if (!HasFix(s) || s.latitude == lastLat || s.longitude == lastLon) continue;
-                m_map->ExecuteScript(PathPlotCommand(s.latitude, s.longitude));
-                lastLat = s.latitude;
-                lastLon = s.longitude;
-            }
-            m_map->SendPosition(m_gpsSamples[0].latitude, m_gpsSamples[0].longitude, true);
-        }
+        PlotFullTrack();
     }
     return 1;
+}
+
+std::optional<std::pair<double, double>> CTrackPlotter::MapPointAt(size_t i) const {
+    return SampleMapPoint(GpsAt(i), Layout() == kLayoutBlocks);
+}
+
+// Every sample with a position joins the full track; the map centres on the first of them.
+void CTrackPlotter::PlotFullTrack() {
+    if (!m_map) return;
+    std::optional<MapPoint> first;
+    for (size_t i = 0; i < GpsCount(); ++i) {
+        const auto point = MapPointAt(i);
+        if (!point) continue;
+        if (!first) first = point;
+        m_map->ExecuteScript(PathPlotCommand(point->first, point->second));
+    }
+    if (first) m_map->SendPosition(first->first, first->second, true);
+}
+
+int CTrackPlotter::ShowMapAt(int64_t timeMs) {
+    if (!m_map || m_currentEntry < 0) return 0;
+    ClearMapLines();
+    PlotFullTrack();
+    if (GpsCount() == 0) return 1;
+    RebuildDrivenTrack(uint32_t(std::max<int64_t>(timeMs, 0)));
+    const int idx = SampleIndexForTime(double(timeMs));
+    g_lastIndex = idx;
+    g_lastTimeMs = double(timeMs);
+    if (idx < 0 || size_t(idx) >= GpsCount()) return 1;
+    g_lastShownIndex = idx;
+    if (const auto point = MapPointAt(size_t(idx))) SendMarker(*point);
+    return 1;
+}
+
+void CTrackPlotter::SendMarker(const std::pair<double, double>& point) {
+    m_map->SendPosition(point.first, point.second, true);
+    g_lastSentLatitude = point.first;
+    g_lastSentLongitude = point.second;
 }
 
 void CTrackPlotter::FeedCurve(const VideoInfo& info, const std::vector<GSensorSample>& samples) {
@@ -181,18 +208,8 @@ GpsSample CTrackPlotter::GpsAt(size_t i) const {
 
 int CTrackPlotter::SampleIndexForTime(double timeMs) const {
     if (!(m_gpsRate > 0)) return 0;
-    double idx = 0;
-    switch (Layout()) {
-        case kLayoutBlocks:
-            idx = timeMs / m_gpsRate / 1000;
-            break;
-        case kLayoutMetaTrack:
-            idx = timeMs * m_gpsRate / 1000;
-            break;
-        default:
-            return 0;
-    }
-    idx = std::trunc(idx);
+    if (Layout() != kLayoutBlocks && Layout() != kLayoutMetaTrack) return 0;
+    const double idx = std::trunc(timeMs * m_gpsRate / 1000);
     if (!(idx < double(INT_MAX))) return INT_MAX;
     if (!(idx > double(INT_MIN))) return INT_MIN;
     return int(idx);
@@ -215,14 +232,19 @@ int CTrackPlotter::UpdateAtTime(int64_t timeMs, bool updateGSensor, bool updateM
     }
     const double t = double(timeMs);
     const int idx = SampleIndexForTime(t);
-    if (idx < g_lastIndex || timeMs == 0 || t - g_lastTimeMs > kJumpThresholdMs) {
-        if (m_map) m_map->ExecuteScript(PathDrivedDeleteCommand());
-        g_lastIndex = 0;
-        g_lastTimeMs = t;
-        return 1;
-    }
+    const bool jump = idx < g_lastIndex || timeMs == 0 || t - g_lastTimeMs > kJumpThresholdMs;
     g_lastIndex = idx;
     g_lastTimeMs = t;
+    if (jump) {
+        // A start, a seek or a step back: the driven line is drawn again up to the time, and the
+        // time's sample is shown at once.
+        if (m_map && updateMap)
+            RebuildDrivenTrack(uint32_t(std::max<int64_t>(timeMs, 0)));
+        else if (m_map)
+            m_map->ExecuteScript(PathDrivedDeleteCommand());
+        g_lastShownIndex = -1;
+        g_lastSentLatitude = g_lastSentLongitude = std::nan("");
+    }
     if (idx < 0 || size_t(idx) >= count) return 0;
 
     const GpsSample s = GpsAt(size_t(idx));
@@ -233,20 +255,11 @@ int CTrackPlotter::UpdateAtTime(int64_t timeMs, bool updateGSensor, bool updateM
     if (m_speed) m_speed->SetSpeed(true, s.speedKmh);
     if (!updateMap || !m_map) return 1;
 
-    if (Layout() == kLayoutBlocks) {
-        const double lat = s.latitude / 100;
-        const double lon = s.longitude / 100;
-        if (lat >= 200 || lon >= 200) return 0;
-        if (lat == g_lastSentLatitude || lon == g_lastSentLongitude) return 1;
-        m_map->SendPosition(lat, lon, false);
-        g_lastSentLatitude = lat;
-        g_lastSentLongitude = lon;
-        return 1;
-    }
-    if (s.latitude == g_lastSentLatitude || s.longitude == g_lastSentLongitude) return 1;
-    m_map->SendPosition(s.latitude, s.longitude, true);
-    g_lastSentLatitude = s.latitude;
-    g_lastSentLongitude = s.longitude;
+    const auto point = MapPointAt(size_t(idx));
+    if (!point) return 0;  // a fix without a usable position
+    // The marker moves when either coordinate changed.
+    if (point->first == g_lastSentLatitude && point->second == g_lastSentLongitude) return 1;
+    SendMarker(*point);
     return 1;
 }
 
@@ -257,20 +270,7 @@ int CTrackPlotter::RebuildDrivenTrack(uint32_t timeMs) {
     if (!m_map) return 1;
     m_map->ExecuteScript(PathDrivedDeleteCommand());
     const size_t end = std::min(size_t(std::max(idx, 0)), GpsCount());
-    if (Layout() == kLayoutBlocks) {
-        for (size_t i = 0; i < end; ++i)
-            if (const auto point = BlockMapPoint(GpsAt(i)))
-                m_map->ExecuteScript(PathDrivedPlotCommand(point->first, point->second));
-        return 1;
-    }
-    double lastLat = 0;
-    double lastLon = 0;
-    for (size_t i = 0; i < end; ++i) {
-        const GpsSample& s = m_gpsSamples[i];
-        if (!HasFix(s) || s.latitude == lastLat || s.longitude == lastLon) continue;
-        m_map->ExecuteScript(PathDrivedPlotCommand(s.latitude, s.longitude));
-        lastLat = s.latitude;
-        lastLon = s.longitude;
-    }
+    for (size_t i = 0; i < end; ++i)
+        if (const auto point = MapPointAt(i)) m_map->ExecuteScript(PathDrivedPlotCommand(point->first, point->second));
     return 1;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "catalogue/CatalogueViews.h"
@@ -54,6 +56,9 @@ public:
     int UpdateAtTime(int64_t timeMs, bool updateGSensor, bool updateMap);
     // Redraws the driven line up to the sample of timeMs (that sample excluded). 0 without entries.
     int RebuildDrivenTrack(uint32_t timeMs);
+    // Draws the current recording on the map afresh: the whole track, the driven line up to timeMs
+    // and the marker at its sample (for a map that was switched on). 0 without a map or a recording.
+    int ShowMapAt(int64_t timeMs);
     int SampleIndexForTime(double timeMs) const;
     // The GPS sample at timeMs has a fix with a usable position: what the GPS indicator shows.
     bool HasFixAt(int64_t timeMs) const;
@@ -69,6 +74,10 @@ private:
     int LoadMetaTrackTelemetry(int entry);
     void FeedCurve(const VideoInfo& info, const std::vector<GSensorSample>& samples);
     void ClearMapLines();
+    void PlotFullTrack();
+    void SendMarker(const std::pair<double, double>& point);
+    // Sample i's map position in degrees; none without a usable fix.
+    std::optional<std::pair<double, double>> MapPointAt(size_t i) const;
     void ForgetTelemetry(int entry);
     int Layout() const;
     size_t GpsCount() const;

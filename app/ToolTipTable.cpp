@@ -1,4 +1,4 @@
-#include "controls/ToolTipTable.h"
+#include "app/ToolTipTable.h"
 
 #include "app/CTarvoSettings.h"
 #include "app/TextIds.h"

@@ -1,0 +1,139 @@
+// The MAP switch on the main window with the real engine and browser, on the demo card: with the map
+// off no browser runs; switched on while playing, the map shows the recording and follows playback.
+// One test in its own program: the browser's processes, once started, stay for the process.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+
+#include "app/CTarvoDlg.h"
+#include "app/CTarvoSettings.h"
+#include "app/ControlIds.h"
+#include "app/ShellDialogs.h"
+#include "controls/CGdipButton.h"
+#include "map/CCEFWebkitUI.h"
+#include "map/CCefClientApp.h"
+#include "map/CCefClientHandler.h"
+#include "map/CHtmlMapDlg.h"
+#include "map/MapPages.h"
+#include "playback/PlaybackController.h"
+#include "playback/PlaybackShared.h"
+#include "tests/demo/DemoCardSetup.h"
+#include "tests/playback/FakePlayback.h"
+#include "tests/support/PageScript.h"
+
+namespace {
+
+using pagescript::Js;
+using pagescript::WaitForJs;
+
+struct Silent : IShellDialogs {
+    int RunModal(QDialog&) override { return 0; }
+    void ShowMessage(QWidget*, const QString&, const QString&) override {}
+    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> PickSaveFile(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+class Offline : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        if (info.requestUrl().scheme() != kMapScheme) info.block(true);
+    }
+};
+
+// Children of this process running the browser engine's helper program.
+int BrowserChildren() {
+    int count = 0;
+    const QString self = QString::number(getpid());
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QString line = QString::fromLatin1(stat.readAll());
+        const int close = line.lastIndexOf(')');
+        const QString name = line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1);
+        const QStringList rest = line.mid(close + 2).split(' ');
+        if (rest.size() > 1 && rest[1] == self && name.startsWith("QtWebEngine")) ++count;
+    }
+    return count;
+}
+
+TEST(MapSwitch, OffStartsNoBrowserAndOnWhilePlayingShowsTheRecordingAndFollowsIt) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display";
+    const BuiltCard& card = DemoCardUnderTest();
+    QTemporaryDir dir;
+    CTarvoSettings settings(dir.path());
+    ASSERT_TRUE(settings.WriteMapEnabled(false));
+    Silent dialogs;
+    FakeInhibitor screenSaver;
+    ShellOptions options;
+    options.engine.extraArguments = {"--aout=adummy", "--no-video-title-show"};
+    options.dialogs = &dialogs;
+    options.screenSaver = &screenSaver;
+    auto window = std::make_unique<CTarvoDlg>(settings, options);
+    window->setGeometry(600, 200, 1200, 800);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* map = qobject_cast<CHtmlMapDlg*>(window->MapWindow());
+    ASSERT_NE(map, nullptr);
+
+    // Playing with the map off: nothing of the browser exists.
+    ASSERT_TRUE(window->Catalog().Load(card.folder));
+    window->Playback().RequestDelayedOpen(0, 5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Engine().GetTime() > 1500; }, 15000)) << "never played";
+    EXPECT_EQ(map->App(), nullptr);
+    EXPECT_EQ(map->WebView(), nullptr);
+    EXPECT_EQ(BrowserChildren(), 0);
+
+    // MAP, clicked as a user does.
+    CGdipButton* mapSwitch = window->Button(ControlId::kMapSwitch);
+    ASSERT_NE(mapSwitch, nullptr);
+    QTest::mouseClick(mapSwitch, Qt::LeftButton, {}, mapSwitch->rect().center());
+    ASSERT_TRUE(window->MapEnabled());
+    ASSERT_NE(map->App(), nullptr);
+    Offline offline;
+    map->App()->Profile()->setUrlRequestInterceptor(&offline);
+    EXPECT_TRUE(map->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !map->WebView()->Handler()->Browsers().isEmpty(); }, 30000));
+    QWebEnginePage* page = map->WebView()->Handler()->Browsers().first()->page();
+    ASSERT_TRUE(WaitForJs(page,
+                          "typeof fullTrack !== 'undefined' && fullTrack !== null && "
+                          "fullTrack.getLatLngs().length > 0"));
+    EXPECT_GT(BrowserChildren(), 0);
+
+    // The marker stands on the recording's track, and the driven part leads up to it.
+    const QString onTrack =
+        "(function () { var m = marker.getLatLng(); return fullTrack.getLatLngs().some("
+        "function (p) { return Math.abs(p.lat - m.lat) < 1e-6 && Math.abs(p.lng - m.lng) < 1e-6; "
+        "}); })()";
+    ASSERT_TRUE(WaitForJs(page, onTrack));
+    EXPECT_GT(Js(page, "drivenTrack.getLatLngs().length").toInt(), 0);
+    const QString first = Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString();
+    // It follows playback.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString() != first; },
+        10000))
+        << first.toStdString();
+    EXPECT_TRUE(Js(page, onTrack).toBool());
+
+    // Off again: the marker stays where it was while playback goes on.
+    QTest::mouseClick(mapSwitch, Qt::LeftButton, {}, mapSwitch->rect().center());
+    ASSERT_FALSE(window->MapEnabled());
+    QTest::qWait(300);
+    const QString parked = Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString();
+    QTest::qWait(2500);
+    EXPECT_EQ(Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString(), parked);
+    window.reset();
+    g_openPending = 0;
+}
+
+}  // namespace
