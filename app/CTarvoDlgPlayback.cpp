@@ -1,6 +1,7 @@
 // The main window's playback side: the controller, its commands, messages and timers.
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QThread>
 #include <chrono>
 
@@ -13,6 +14,7 @@
 #include "app/StartupTiming.h"
 #include "app/TextIds.h"
 #include "app/WindowMessages.h"
+#include "controls/CGSensorCtrl.h"
 #include "controls/CGdipButton.h"
 #include "controls/CMySliderControl.h"
 #include "controls/CPngStatic.h"
@@ -126,6 +128,8 @@ void CTarvoDlg::CreatePlayback() {
     m_playbackHost = std::make_unique<CTarvoPlaybackHost>(*this);
     m_playback = std::make_unique<PlaybackController>(*m_mediaEngine, m_catalog, *telemetry, *m_playbackHost, *screenSaver);
     m_playback->SetTelemetryEnabled(m_gsensorEnabled, m_mapEnabled);
+    m_playback->AttachDriveViews({dynamic_cast<IEventMarksView*>(Control(kGSensorCurve)),
+                                  dynamic_cast<IFileListView*>(Control(kFileList)), dynamic_cast<IMapView*>(m_mapWindow)});
     if (m_engine->IsLoaded()) m_engine->AttachEvents(EngineEventCallback, m_playback.get());
 }
 
@@ -142,6 +146,18 @@ void CTarvoDlg::ConnectPlaybackCommands() {
     on(kLoop, [this] { m_playback->OnLoop(); });
     on(kMute, [this] { m_playback->OnMute(Button(kMute)->IsAlternate()); });
     on(kSnap, [this] { m_playback->OnSnap(); });
+    if (auto* curve = dynamic_cast<CGSensorCtrl*>(Control(kGSensorCurve)))
+        connect(curve, &CGSensorCtrl::seekRequested, this, [this](int ms) {
+            if (!IsBusy()) m_playback->OnCurveSeek(ms);
+        });
+    // N and P: the next and previous G-force event of the drive, whichever control holds the focus.
+    for (const auto& [key, next] : {std::pair{Qt::Key_N, true}, std::pair{Qt::Key_P, false}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, next = next] {
+            if (IsBusy()) return;
+            next ? m_playback->OnNextEvent() : m_playback->OnPreviousEvent();
+        });
+    }
 }
 
 bool CTarvoDlg::OnPlaybackMessage(const CWindowMessageEvent& message) {

@@ -51,6 +51,7 @@ void PlaybackController::UpdateSpeedOverlay() {
 void PlaybackController::OpenEntry(int entry) {
     m_catalog.SelectEntry(entry);
     m_telemetry.LoadTelemetry(entry);
+    LoadDrive();
     m_currentPath = m_catalog.GetEntryPath(entry);
     m_engine.OpenFile(m_currentPath);
     m_host.FitVideoSurface();
@@ -157,6 +158,7 @@ void PlaybackController::OnPlayState(intptr_t state) {
 
 // A report posted before a drag began is stale once the user holds the slider.
 void PlaybackController::OnPlayTime(int64_t timeMs, int sliderPosition) {
+    if (ApplySeekAfterOpen()) return;
     if (m_pendingSeekMs.load() != 0 || m_host.PositionSliderDragging()) return;
     m_gpsColour = m_telemetry.UpdateAtTime(timeMs, m_gsensorEnabled, m_mapEnabled) == 1;
     m_host.SetGpsIndicatorColour(m_gpsColour.load());
