@@ -19,6 +19,8 @@
 #include "controls/CMySliderControl.h"
 #include "controls/CPngStatic.h"
 #include "controls/CVideoSlider.h"
+#include "map/CHtmlMapDlg.h"
+#include "map/MapChannel.h"
 #include "playback/CatalogueTelemetrySync.h"
 #include "playback/EngineEvents.h"
 #include "playback/PlaybackController.h"
@@ -149,6 +151,10 @@ void CTarvoDlg::ConnectPlaybackCommands() {
     if (auto* curve = dynamic_cast<CGSensorCtrl*>(Control(kGSensorCurve)))
         connect(curve, &CGSensorCtrl::seekRequested, this, [this](int ms) {
             if (!IsBusy()) m_playback->OnCurveSeek(ms);
+        });
+    if (auto* mapWindow = dynamic_cast<CHtmlMapDlg*>(m_mapWindow); mapWindow && mapWindow->Channel())
+        connect(mapWindow->Channel(), &CMapChannel::drivePointChosen, this, [this](double drive, double index) {
+            if (!IsBusy()) m_playback->OnDrivePointChosen(drive, index);
         });
     // N and P: the next and previous G-force event of the drive, whichever control holds the focus.
     for (const auto& [key, next] : {std::pair{Qt::Key_N, true}, std::pair{Qt::Key_P, false}}) {

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QWebChannel>
 #include <QWebEngineCertificateError>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineLoadingInfo>
@@ -67,6 +68,7 @@ CCefClientHandler::CCefClientHandler(CCefClientApp* app, QObject* parent) : QObj
 CMapBrowser* CCefClientHandler::CreateBrowser(const QUrl& url, const QRect& rect) {
     auto* browser = new CMapBrowser(this, m_hHostWnd);
     browser->setPage(new CMapPage(m_app, this, browser));
+    if (m_channel) browser->page()->setWebChannel(m_channel);
     browser->setGeometry(rect);
     OnAfterCreated(browser);
     connect(browser, &QObject::destroyed, this, &CCefClientHandler::OnBeforeClose);

@@ -13,6 +13,7 @@
 class CCefClientApp;
 class CCefClientHandler;
 class QMenu;
+class QWebChannel;
 class QWebEngineLoadingInfo;
 
 // Own context-menu commands.
@@ -60,6 +61,8 @@ public:
     // The widget the browsers (and the developer tools) are children of.
     void SetHostWindow(QWidget* host) { m_hHostWnd = host; }
     QWidget* HostWindow() const { return m_hHostWnd; }
+    // The channel every browser created from now on offers its page.
+    void SetWebChannel(QWebChannel* channel) { m_channel = channel; }
 
     // A new browser over rect of the host, loading url; it joins the list at once and leaves it when
     // destroyed.
@@ -95,4 +98,5 @@ private:
     QPointer<QWidget> m_hHostWnd;
     mutable QMutex m_lock;
     QList<QPointer<CMapBrowser>> m_browsers;
+    QWebChannel* m_channel = nullptr;  // not owned; outlives the browsers
 };

@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QTimerEvent>
+#include <QWebChannel>
 
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
+#include "map/CCefClientHandler.h"
+#include "map/MapChannel.h"
 #include "map/MapNotify.h"
 #include "map/MapPages.h"
 #include "map/core/MapCommands.h"
@@ -15,6 +18,9 @@
 CHtmlMapDlg::CHtmlMapDlg(QWidget* parent, const QString& storageName)
     : QWidget(parent), m_storageName(storageName) {
     setAttribute(Qt::WA_StyledBackground, false);
+    m_channel = new QWebChannel(this);
+    m_channelObject = new CMapChannel(this);
+    m_channel->registerObject(QString::fromLatin1(CMapChannel::kObjectName), m_channelObject);
 }
 
 CHtmlMapDlg::~CHtmlMapDlg() { ShutdownBrowserRuntime(); }
@@ -49,7 +55,10 @@ void CHtmlMapDlg::InitBrowserRuntime() {
         m_app = std::make_unique<CCefClientApp>(this, m_storageName);
         m_app->Start();  // posts the context-ready notification
     }
-    if (!m_pWebView) m_pWebView = std::make_unique<CCEFWebkitUI>(this, m_app.get());
+    if (!m_pWebView) {
+        m_pWebView = std::make_unique<CCEFWebkitUI>(this, m_app.get());
+        m_pWebView->Handler()->SetWebChannel(m_channel);
+    }
 }
 
 void CHtmlMapDlg::PlaceAt(const QRect& rect) {

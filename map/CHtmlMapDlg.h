@@ -12,6 +12,8 @@
 
 class CCEFWebkitUI;
 class CCefClientApp;
+class CMapChannel;
+class QWebChannel;
 
 class CHtmlMapDlg : public QWidget, public IMapView {
     Q_OBJECT
@@ -46,6 +48,8 @@ public:
     bool RefreshPending() const { return m_refreshTimer.isActive(); }
     CCEFWebkitUI* WebView() const { return m_pWebView.get(); }
     CCefClientApp* App() const { return m_app.get(); }
+    // What the pages tell the program.
+    CMapChannel* Channel() const { return m_channelObject; }
 
 protected:
     bool event(QEvent* event) override;
@@ -64,4 +68,6 @@ private:
     bool m_bContextReady = false;
     QBasicTimer m_refreshTimer;
     QSize m_fittedSize{-1, -1};
+    QWebChannel* m_channel = nullptr;        // child of this window
+    CMapChannel* m_channelObject = nullptr;  // child of this window
 };
