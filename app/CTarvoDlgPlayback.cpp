@@ -152,10 +152,12 @@ void CTarvoDlg::ConnectPlaybackCommands() {
         connect(curve, &CGSensorCtrl::seekRequested, this, [this](int ms) {
             if (!IsBusy()) m_playback->OnCurveSeek(ms);
         });
-    if (auto* mapWindow = dynamic_cast<CHtmlMapDlg*>(m_mapWindow); mapWindow && mapWindow->Channel())
+    if (auto* mapWindow = dynamic_cast<CHtmlMapDlg*>(m_mapWindow); mapWindow && mapWindow->Channel()) {
         connect(mapWindow->Channel(), &CMapChannel::drivePointChosen, this, [this](double drive, double index) {
             if (!IsBusy()) m_playback->OnDrivePointChosen(drive, index);
         });
+        connect(mapWindow->Channel(), &CMapChannel::pageAsksForDrive, this, [this] { m_playback->ResendDriveLine(); });
+    }
     // N and P: the next and previous G-force event of the drive, whichever control holds the focus.
     for (const auto& [key, next] : {std::pair{Qt::Key_N, true}, std::pair{Qt::Key_P, false}}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QTimerEvent>
-#include <QWebChannel>
 
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
@@ -18,9 +17,7 @@
 CHtmlMapDlg::CHtmlMapDlg(QWidget* parent, const QString& storageName)
     : QWidget(parent), m_storageName(storageName) {
     setAttribute(Qt::WA_StyledBackground, false);
-    m_channel = new QWebChannel(this);
     m_channelObject = new CMapChannel(this);
-    m_channel->registerObject(QString::fromLatin1(CMapChannel::kObjectName), m_channelObject);
 }
 
 CHtmlMapDlg::~CHtmlMapDlg() { ShutdownBrowserRuntime(); }
@@ -57,7 +54,7 @@ void CHtmlMapDlg::InitBrowserRuntime() {
     }
     if (!m_pWebView) {
         m_pWebView = std::make_unique<CCEFWebkitUI>(this, m_app.get());
-        m_pWebView->Handler()->SetWebChannel(m_channel);
+        m_pWebView->Handler()->SetChannelObject(QString::fromLatin1(CMapChannel::kObjectName), m_channelObject);
     }
 }
 

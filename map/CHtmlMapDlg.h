@@ -13,7 +13,6 @@
 class CCEFWebkitUI;
 class CCefClientApp;
 class CMapChannel;
-class QWebChannel;
 
 class CHtmlMapDlg : public QWidget, public IMapView {
     Q_OBJECT
@@ -68,6 +67,5 @@ private:
     bool m_bContextReady = false;
     QBasicTimer m_refreshTimer;
     QSize m_fittedSize{-1, -1};
-    QWebChannel* m_channel = nullptr;        // child of this window
     CMapChannel* m_channelObject = nullptr;  // child of this window
 };

@@ -14,9 +14,12 @@ public:
 
     // From the page: a click chose point `index` of drive line `driveId`.
     Q_INVOKABLE void driveClicked(const QJsonValue& driveId, const QJsonValue& index);
+    // From the page: it has loaded and holds no drive line yet.
+    Q_INVOKABLE void pageReady() { emit pageAsksForDrive(); }
 
 signals:
     void drivePointChosen(double driveId, double index);
+    void pageAsksForDrive();
     // A call that carried something other than two finite numbers.
     void malformedMessage();
 };

@@ -59,6 +59,8 @@ public:
 
     // The drive (PlaybackDrive.cpp): read when a recording of another drive opens.
     void AttachDriveViews(const DriveViews& views) { m_driveViews = views; }
+    // A page that has just loaded gets the drive line again.
+    void ResendDriveLine();
     // Keys N and P: kEventLeadMs before the next or previous event of the drive.
     void OnNextEvent();
     void OnPreviousEvent();

@@ -24,6 +24,11 @@ void PlaybackController::LoadDrive() {
     if (m_driveViews.curve) m_driveViews.curve->SetEventMarks(m_drive.EventsOf(m_catalog.GetCurrentEntry()));
 }
 
+void PlaybackController::ResendDriveLine() {
+    if (m_driveViews.map && m_drive.Group() >= 0)
+        m_driveViews.map->ExecuteScript(DriveSetCommand(m_drive.DriveId(), m_drive.Points()));
+}
+
 int64_t PlaybackController::CurrentTimeMs() const {
     if (m_seekAfterOpenMs != 0) return m_seekAfterOpenMs;
     if (const int64_t pending = m_pendingSeekMs.load(); pending != 0) return pending;

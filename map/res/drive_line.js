@@ -6,6 +6,11 @@ var driveLine = { id: 0, points: [], channel: null, maxPx: 20 };
   if (typeof QWebChannel === "undefined" || typeof qt === "undefined" || !qt.webChannelTransport) return;
   new QWebChannel(qt.webChannelTransport, function (channel) {
     driveLine.channel = channel.objects.velidor || null;
+    if (!driveLine.channel) return;
+    // Once the page's own load handler has made the map, the program sends the drive it holds.
+    var ask = function () { setTimeout(function () { driveLine.channel.pageReady(); }, 0); };
+    if (document.readyState === "complete") ask();
+    else window.addEventListener("load", ask);
   });
 })();
 

@@ -4,7 +4,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebChannel>
 
 #include "WebHarness.h"
 #include "map/MapChannel.h"
@@ -48,10 +47,9 @@ protected:
     void SetUp() override {
         g_openPending = 0;
         g_lastOpenTick = 0;
-        channel.registerObject(QString::fromLatin1(CMapChannel::kObjectName), &object);
-        WebHarness::Get().Handler().SetWebChannel(&channel);
+        WebHarness::Get().Handler().SetChannelObject(QString::fromLatin1(CMapChannel::kObjectName), &object);
         browser = WebHarness::Get().Open("file:///res/osm.html");
-        WebHarness::Get().Handler().SetWebChannel(nullptr);
+        WebHarness::Get().Handler().SetChannelObject({}, nullptr);
         page = browser->page();
         ASSERT_TRUE(WaitForJs(page, "window.map !== null && driveLine.channel !== null"));
     }
@@ -70,7 +68,6 @@ protected:
         return xy.size() == 2 ? QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble())) : QPoint(-1, -1);
     }
 
-    QWebChannel channel;
     CMapChannel object;
     CMapBrowser* browser = nullptr;
     QWebEnginePage* page = nullptr;
@@ -120,6 +117,62 @@ TEST_F(DriveLinePage, AClickNearTheLineOpensTheRecordingOfTheNearestSampleAtItsT
     // 40 px away from the line nothing is chosen.
     Click(PixelOf(10) + QPoint(0, 40));
     EXPECT_FALSE(chosen.wait(1500));
+
+    // A page loaded again asks for the drive and draws it again.
+    QObject::connect(&object, &CMapChannel::pageAsksForDrive, &object, [&] { controller.ResendDriveLine(); });
+    browser->reload();
+    EXPECT_TRUE(WaitForJs(page, "typeof driveLine !== 'undefined' && driveLine.points.length === 90 && "
+                                "driveTrack !== null && driveTrack.getLatLngs().length === 90"));
+}
+
+// Google and Baidu pages over their stand-ins: the same line, under the recording's, and the same choice.
+struct StandInCase {
+    const char* address;
+    const char* standIn;
+    const char* style;     // script giving "colour,opacity,weight"
+    const char* release;   // script answering the conversions, if any
+    const char* clickAt2;  // script clicking just beside point 2
+    const char* pathLength;
+    const char* underTrack;  // script: the recording's lines lie over the drive's
+};
+
+TEST_F(DriveLinePage, TheGoogleAndBaiduPagesDrawTheLineAndChooseTheNearestPoint) {
+    const StandInCase cases[] = {
+        {"file:///res/gmap_ja.html?key=K", "google_maps_standin.js",
+         "[driveTrack.options.strokeColor, driveTrack.options.strokeOpacity, driveTrack.options.strokeWeight].join()", "",
+         "map.listeners.click({latLng: new google.maps.LatLng(35.0022, 139.0)})", "driveTrack.getPath().getLength()",
+         "driveTrack.options.clickable === false && fullTrack.map === map && drivenTrack.map === map"},
+        {"file:///res/BMap.html", "baidu_maps_standin.js",
+         "[driveTrack.options.strokeColor, driveTrack.options.strokeOpacity, driveTrack.options.strokeWeight].join()",
+         "standinRelease()", "map.listeners.click({point: new BMap.Point(139.0065, 35.0082)})",
+         "driveTrack.getPath().length",
+         "map.overlays.indexOf(driveTrack) >= 0 && map.overlays.indexOf(driveTrack) < map.overlays.indexOf(fullTrack) && "
+         "map.overlays.indexOf(driveTrack) < map.overlays.indexOf(drivenTrack)"},
+    };
+    for (const StandInCase& c : cases) {
+        SCOPED_TRACE(c.address);
+        CMapBrowser* other = nullptr;
+        {
+            WebHarness::Get().Handler().SetChannelObject(QString::fromLatin1(CMapChannel::kObjectName), &object);
+            other = WebHarness::Get().Open(c.address, maptest::StandInScript(c.standIn));
+            WebHarness::Get().Handler().SetChannelObject({}, nullptr);
+        }
+        QWebEnginePage* p = other->page();
+        ASSERT_TRUE(WaitForJs(p, "window.map !== null && driveLine.channel !== null"));
+        Js(p, "drive_set(5,[[35.0,139.0],[35.001,139.0],[35.002,139.0],[35.003,139.0]])");
+        Js(p, c.release);
+        EXPECT_EQ(Js(p, c.style).toString(), "#3388FF,0.35,5");
+        EXPECT_EQ(Js(p, c.pathLength).toInt(), 4);
+        EXPECT_TRUE(Js(p, c.underTrack).toBool());
+        QSignalSpy chosen(&object, &CMapChannel::drivePointChosen);
+        Js(p, c.clickAt2);  // the answer may come while the script's result is waited for
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chosen.size() == 1; }, 10000));
+        EXPECT_EQ(chosen[0][0].toDouble(), 5);
+        EXPECT_EQ(chosen[0][1].toDouble(), 2);
+        Js(p, "drive_delete()");
+        EXPECT_EQ(Js(p, c.pathLength).toInt(), 0);
+        delete other;
+    }
 }
 
 TEST_F(DriveLinePage, TheChannelPassesOnOnlyTwoFiniteNumbers) {
