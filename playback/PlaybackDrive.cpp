@@ -76,9 +76,11 @@ void PlaybackController::SeekInDrive(int entry, int64_t timeMs) {
     m_host.SetGpsIndicatorColour(m_gpsColour.load());
 }
 
+// A report queued before the recording opened comes while the engine is not playing it yet: it waits.
 bool PlaybackController::ApplySeekAfterOpen() {
     const int64_t target = m_seekAfterOpenMs;
     if (target == 0) return false;
+    if (!m_engine.IsPlaying()) return true;
     m_seekAfterOpenMs = 0;
     m_engine.SetTime(target);
     m_telemetry.RebuildDrivenTrack(uint32_t(target));

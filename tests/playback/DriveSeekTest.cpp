@@ -143,6 +143,19 @@ TEST_F(DriveSeek, NextAndPreviousJumpAcrossRecordingsTwoSecondsBeforeTheEvent) {
     EXPECT_EQ(controller.SeekAfterOpenMs(), 8000);
 }
 
+TEST_F(DriveSeek, AReportBeforeTheOpenedRecordingPlaysLeavesTheSeekWaiting) {
+    engine.time = 20000;
+    controller.OnNextEvent();
+    engine.playing = false;  // still opening
+    controller.OnPlayTime(20000, 400);
+    EXPECT_EQ(engine.Count("SetTime 1"), 0);
+    EXPECT_EQ(controller.SeekAfterOpenMs(), 1);
+    engine.playing = true;
+    FirstReport();
+    EXPECT_EQ(engine.Count("SetTime 1"), 1);
+    EXPECT_EQ(controller.SeekAfterOpenMs(), 0);
+}
+
 TEST_F(DriveSeek, APausedRecordingStaysPausedAfterAJumpIntoAnother) {
     controller.OnPlay();  // pause
     ASSERT_FALSE(engine.playing);
