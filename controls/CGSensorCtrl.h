@@ -67,12 +67,6 @@ public:
     int XOfTime(double timeMs) const;
     double TimeOfX(int x) const;
 
-signals:
-    // A press or a drag on the plot (not on the legend) asks for the time under the pointer.
-    void seekRequested(int positionMs);
-
-public:
-
     // Steps 1 to 11 of a paint at the widget's current size, into painter (logical coordinates).
     void Render(QPainter& painter);
     // One paint into an image of the widget's size at ratio 1.
@@ -99,6 +93,10 @@ public:
     static QRect PlotRectFor(const QSize& client);
     // Plot row of a raw value in a plot of the given top and height.
     int RowOf(int raw, int plotTop, int plotHeight) const;
+
+signals:
+    // A press or a drag on the plot (not on the legend) asks for the time under the pointer.
+    void seekRequested(int positionMs);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
