@@ -1,6 +1,7 @@
 // The main window's playback side: the controller, its commands, messages and timers.
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QThread>
 #include <chrono>
 
@@ -13,10 +14,13 @@
 #include "common/StartupTiming.h"
 #include "app/TextIds.h"
 #include "common/WindowMessages.h"
+#include "controls/CGSensorCtrl.h"
 #include "controls/CGdipButton.h"
 #include "controls/CMySliderControl.h"
 #include "controls/CPngStatic.h"
 #include "controls/CVideoSlider.h"
+#include "map/CHtmlMapDlg.h"
+#include "map/MapChannel.h"
 #include "playback/CatalogueTelemetrySync.h"
 #include "playback/EngineEvents.h"
 #include "playback/PlaybackController.h"
@@ -129,6 +133,8 @@ void CTarvoDlg::CreatePlayback() {
     m_playbackHost = std::make_unique<CTarvoPlaybackHost>(*this);
     m_playback = std::make_unique<PlaybackController>(*m_media, m_catalog, *telemetry, *m_playbackHost, *screenSaver);
     m_playback->SetTelemetryEnabled(m_gsensorEnabled, m_mapEnabled);
+    m_playback->AttachDriveViews({dynamic_cast<IEventMarksView*>(Control(kGSensorCurve)),
+                                  dynamic_cast<IFileListView*>(Control(kFileList)), dynamic_cast<IMapView*>(m_mapWindow)});
     if (m_engine->IsLoaded()) m_engine->AttachEvents(EngineEventCallback, m_playback.get());
 }
 
@@ -145,6 +151,24 @@ void CTarvoDlg::ConnectPlaybackCommands() {
     on(kLoop, [this] { m_playback->OnLoop(); });
     on(kMute, [this] { m_playback->OnMute(Button(kMute)->IsAlternate()); });
     on(kSnap, [this] { m_playback->OnSnap(); });
+    if (auto* curve = dynamic_cast<CGSensorCtrl*>(Control(kGSensorCurve)))
+        connect(curve, &CGSensorCtrl::seekRequested, this, [this](int ms) {
+            if (!IsBusy()) m_playback->OnCurveSeek(ms);
+        });
+    if (auto* mapWindow = dynamic_cast<CHtmlMapDlg*>(m_mapWindow); mapWindow && mapWindow->Channel()) {
+        connect(mapWindow->Channel(), &CMapChannel::drivePointChosen, this, [this](double drive, double index) {
+            if (!IsBusy()) m_playback->OnDrivePointChosen(drive, index);
+        });
+        connect(mapWindow->Channel(), &CMapChannel::pageAsksForDrive, this, [this] { m_playback->ResendDriveLine(); });
+    }
+    // N and P: the next and previous G-force event of the drive, whichever control holds the focus.
+    for (const auto& [key, next] : {std::pair{Qt::Key_N, true}, std::pair{Qt::Key_P, false}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, next = next] {
+            if (IsBusy()) return;
+            next ? m_playback->OnNextEvent() : m_playback->OnPreviousEvent();
+        });
+    }
 }
 
 bool CTarvoDlg::OnPlaybackMessage(const CWindowMessageEvent& message) {

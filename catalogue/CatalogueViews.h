@@ -25,6 +25,8 @@ public:
                             uint32_t durationMs, uint64_t fileSize, int lockFlags, int64_t startTime) = 0;
     virtual void SetCurrentHighlight(int row, bool on) = 0;
     virtual void EnsureVisible(int row) = 0;
+    // The mark of a recording that holds a G-force event.
+    virtual void SetEventMark(int /*row*/, bool /*on*/) {}
 };
 
 class IGSensorCurveView {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "controls/CVideoSlider.h"
 #include "controls/SkinImages.h"
@@ -80,6 +81,22 @@ double UsableOr(double value, double fallback) {
 bool IsUnjoinedRow(int row) { return row == kUnjoinedRowA || row == kUnjoinedRowB; }
 
 }  // namespace
+
+QColor GSensorLook::EventColour(GEventKind kind) {
+    switch (kind) {
+        case GEventKind::Braking:
+            return {255, 70, 70};
+        case GEventKind::Acceleration:
+            return {60, 170, 255};
+        case GEventKind::Cornering:
+            return {255, 165, 0};
+        case GEventKind::Knock:
+            return {255, 60, 255};
+        case GEventKind::Harsh:
+            break;
+    }
+    return {255, 255, 255};
+}
 
 CGSensorCtrl::CGSensorCtrl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -301,6 +318,39 @@ void CGSensorCtrl::Render(QPainter& painter) {
     g_bCursorForced = false;
     DrawScaleLabels(painter, client);
     DrawLegend(painter);
+    DrawEventMarks(painter);
+}
+
+void CGSensorCtrl::SetEventMarks(const std::vector<GEvent>& events) {
+    m_events = events;
+    update();
+}
+
+int CGSensorCtrl::XOfTime(double timeMs) const {
+    if (!(m_dDurationMs > 0)) return m_rcPlot.left();
+    const double share = std::clamp(timeMs / m_dDurationMs, 0.0, 1.0);
+    return m_rcPlot.left() + int(share * m_rcPlot.width());
+}
+
+double CGSensorCtrl::TimeOfX(int x) const {
+    if (!(m_dDurationMs > 0) || m_rcPlot.width() <= 0) return 0;
+    const double share = std::clamp(double(x - m_rcPlot.left()) / m_rcPlot.width(), 0.0, 1.0);
+    return share * m_dDurationMs;
+}
+
+void CGSensorCtrl::DrawEventMarks(QPainter& painter) const {
+    if (m_dDurationMs <= 0) return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    const int tip = m_rcPlot.top() - 1;
+    for (const GEvent& e : m_events) {
+        const int x = XOfTime(e.startMs);
+        const QPoint triangle[3] = {QPoint(x - kEventMarkHalfWidth, tip - kEventMarkHeight),
+                                    QPoint(x + kEventMarkHalfWidth, tip - kEventMarkHeight), QPoint(x, tip)};
+        painter.setBrush(EventColour(e.kind));
+        painter.drawPolygon(triangle, 3);
+    }
+    painter.restore();
 }
 
 QImage CGSensorCtrl::RenderImage() {
@@ -328,13 +378,26 @@ void CGSensorCtrl::resizeEvent(QResizeEvent* event) {
     UpdateDuration();
 }
 
-// Accepting the press keeps the mouse with this control until the release.
-void CGSensorCtrl::mousePressEvent(QMouseEvent* event) { event->accept(); }
+bool CGSensorCtrl::OnLegend(const QPoint& point) const {
+    for (const QRect& r : m_rcLegend)
+        if (r.contains(point)) return true;
+    return false;
+}
+
+// Accepting the press keeps the mouse with this control until the release. A press off the legend
+// seeks to the time under the pointer, and a drag goes on seeking.
+void CGSensorCtrl::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint point = event->position().toPoint();
+    m_seeking = event->button() == Qt::LeftButton && !OnLegend(point) && m_dDurationMs > 0;
+    if (m_seeking) emit seekRequested(int(TimeOfX(point.x())));
+}
 
 void CGSensorCtrl::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
     const QPoint point = event->position().toPoint();
-    for (size_t axis = 0; axis < 3; ++axis) {
+    const bool seeking = std::exchange(m_seeking, false);
+    for (size_t axis = 0; axis < 3 && !seeking; ++axis) {
         if (m_rcLegend[axis].contains(point)) {
             m_bAxisVisible[axis] = !m_bAxisVisible[axis];
             break;
@@ -346,6 +409,7 @@ void CGSensorCtrl::mouseReleaseEvent(QMouseEvent* event) {
 
 void CGSensorCtrl::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) update();
+    if (m_seeking && (event->buttons() & Qt::LeftButton)) emit seekRequested(int(TimeOfX(event->position().toPoint().x())));
     QWidget::mouseMoveEvent(event);
 }
 

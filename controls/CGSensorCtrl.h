@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "catalogue/DriveTelemetry.h"
 #include "map/core/TrackPlotting.h"
 #include "playback/PlaybackViews.h"
 #include "telemetry/TelemetrySamples.h"
@@ -30,9 +31,13 @@ constexpr int kLegendCellHeight = 13;
 // Rows where two consecutive points are never joined.
 constexpr int kUnjoinedRowA = 20;
 constexpr int kUnjoinedRowB = 60;
+// Event marks: a triangle above the plot, pointing at the event's start, coloured by kind.
+constexpr int kEventMarkHalfWidth = 4;
+constexpr int kEventMarkHeight = 6;
+QColor EventColour(GEventKind kind);
 }  // namespace GSensorLook
 
-class CGSensorCtrl : public QWidget, public IGSensorFeedView, public ICurveStoppedView {
+class CGSensorCtrl : public QWidget, public IGSensorFeedView, public ICurveStoppedView, public IEventMarksView {
     Q_OBJECT
 public:
     enum Axis { kX = 0, kY = 1, kZ = 2 };
@@ -56,6 +61,11 @@ public:
     void SetPosition(uint32_t positionMs) override;
     void SetStopped(bool stopped) override;
     void Repaint() override { repaint(); }
+    void SetEventMarks(const std::vector<GEvent>& events) override;
+    const std::vector<GEvent>& EventMarks() const { return m_events; }
+    // The x of a time of the recording and the time under an x, both within the plot.
+    int XOfTime(double timeMs) const;
+    double TimeOfX(int x) const;
 
     // Steps 1 to 11 of a paint at the widget's current size, into painter (logical coordinates).
     void Render(QPainter& painter);
@@ -83,6 +93,10 @@ public:
     static QRect PlotRectFor(const QSize& client);
     // Plot row of a raw value in a plot of the given top and height.
     int RowOf(int raw, int plotTop, int plotHeight) const;
+
+signals:
+    // A press or a drag on the plot (not on the legend) asks for the time under the pointer.
+    void seekRequested(int positionMs);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -113,6 +127,8 @@ private:
     void DrawScaleLabels(QPainter& painter, const QSize& client) const;
     void DrawLegend(QPainter& painter);
     double ValueAtPosition(int axis) const;
+    void DrawEventMarks(QPainter& painter) const;
+    bool OnLegend(const QPoint& point) const;
 
     std::vector<GSensorSample> m_samples;
     double m_dSamplesPerMs = 0.016;
@@ -132,4 +148,7 @@ private:
     uint64_t m_samplesRevision = 0;
     StillKey m_stillKey;
     QImage m_still;
+
+    std::vector<GEvent> m_events;
+    bool m_seeking = false;  // the left button went down on the plot
 };

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QWebChannel>
 #include <QWebEngineCertificateError>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineLoadingInfo>
@@ -115,6 +116,11 @@ CCefClientHandler::CCefClientHandler(CCefClientApp* app, QObject* parent) : QObj
 CMapBrowser* CCefClientHandler::CreateBrowser(const QUrl& url, const QRect& rect) {
     auto* browser = new CMapBrowser(this, m_hHostWnd);
     browser->setPage(new CMapPage(m_app, this, browser));
+    if (m_channelObject) {
+        auto* channel = new QWebChannel(browser->page());
+        channel->registerObject(m_channelName, m_channelObject);
+        browser->page()->setWebChannel(channel);
+    }
     browser->setGeometry(rect);
     OnAfterCreated(browser);
     connect(browser, &QObject::destroyed, this, &CCefClientHandler::OnBeforeClose);

@@ -71,6 +71,12 @@ public:
     // The widget the browsers (and the developer tools) are children of.
     void SetHostWindow(QWidget* host) { m_hHostWnd = host; }
     QWidget* HostWindow() const { return m_hHostWnd; }
+    // The object every page created from now on reaches as channel.objects.<name> over a web channel of
+    // its own; null for none.
+    void SetChannelObject(const QString& name, QObject* object) {
+        m_channelName = name;
+        m_channelObject = object;
+    }
 
     // A new browser over rect of the host, loading url; it joins the list at once and leaves it when
     // destroyed.
@@ -108,4 +114,6 @@ private:
     QPointer<QWidget> m_hHostWnd;
     mutable QMutex m_lock;
     QList<QPointer<CMapBrowser>> m_browsers;
+    QString m_channelName;
+    QPointer<QObject> m_channelObject;
 };

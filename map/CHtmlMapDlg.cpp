@@ -8,6 +8,8 @@
 
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
+#include "map/CCefClientHandler.h"
+#include "map/MapChannel.h"
 #include "map/MapNotify.h"
 #include "map/MapPages.h"
 #include "map/core/MapCommands.h"
@@ -15,6 +17,7 @@
 CHtmlMapDlg::CHtmlMapDlg(QWidget* parent, const QString& storageName)
     : QWidget(parent), m_storageName(storageName) {
     setAttribute(Qt::WA_StyledBackground, false);
+    m_channelObject = new CMapChannel(this);
 }
 
 CHtmlMapDlg::~CHtmlMapDlg() { ShutdownBrowserRuntime(); }
@@ -55,7 +58,10 @@ void CHtmlMapDlg::InitBrowserRuntime() {
         m_app = std::make_unique<CCefClientApp>(this, m_storageName);
         m_app->Start();  // posts the context-ready notification
     }
-    if (!m_pWebView) m_pWebView = std::make_unique<CCEFWebkitUI>(this, m_app.get());
+    if (!m_pWebView) {
+        m_pWebView = std::make_unique<CCEFWebkitUI>(this, m_app.get());
+        m_pWebView->Handler()->SetChannelObject(QString::fromLatin1(CMapChannel::kObjectName), m_channelObject);
+    }
 }
 
 void CHtmlMapDlg::PlaceAt(const QRect& rect) {

@@ -13,6 +13,7 @@
 
 class CCEFWebkitUI;
 class CCefClientApp;
+class CMapChannel;
 
 class CHtmlMapDlg : public QWidget, public IMapView {
     Q_OBJECT
@@ -51,6 +52,8 @@ public:
     bool RefreshPending() const { return m_refreshTimer.isActive(); }
     CCEFWebkitUI* WebView() const { return m_pWebView.get(); }
     CCefClientApp* App() const { return m_app.get(); }
+    // What the pages tell the program.
+    CMapChannel* Channel() const { return m_channelObject; }
 
 protected:
     bool event(QEvent* event) override;
@@ -70,4 +73,5 @@ private:
     bool m_enabled = false;
     QBasicTimer m_refreshTimer;
     QSize m_fittedSize{-1, -1};
+    CMapChannel* m_channelObject = nullptr;  // child of this window
 };

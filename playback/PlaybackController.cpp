@@ -53,6 +53,7 @@ void PlaybackController::OpenEntry(int entry) {
     m_telemetry.LoadTelemetry(entry);
     // The curve starts the new recording at 0, so the thumb does too (until the first report).
     m_host.SetPositionSliderValue(g_nSliderOffset.load());
+    LoadDrive();
     m_currentPath = m_catalog.GetEntryPath(entry);
     m_engine.OpenFile(m_currentPath);
     m_host.FitVideoSurface();
@@ -170,6 +171,7 @@ void PlaybackController::OnPlayState(intptr_t state) {
 
 // A report posted before a drag began is stale once the user holds the slider.
 void PlaybackController::OnPlayTime(int64_t timeMs, int sliderPosition) {
+    if (ApplySeekAfterOpen()) return;
     if (m_pendingSeekMs.load() != 0 || m_host.PositionSliderDragging()) return;
     m_gpsColour = m_telemetry.UpdateAtTime(timeMs, m_gsensorEnabled, m_mapEnabled) == 1;
     m_host.SetGpsIndicatorColour(m_gpsColour.load());

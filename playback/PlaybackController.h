@@ -5,11 +5,20 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "catalogue/DriveTelemetry.h"
 #include "playback/IMediaEngine.h"
 #include "playback/PlaybackHost.h"
 
 class CRecordingCatalog;
+
+// The drive's views: event marks on the curve and in the file list, the drive line on the map. Any may be null.
+struct DriveViews {
+    IEventMarksView* curve = nullptr;
+    IFileListView* fileList = nullptr;
+    IMapView* map = nullptr;
+};
 
 class PlaybackController {
 public:
@@ -51,6 +60,23 @@ public:
     void OnCurveShown();
     // Where the position slider stands for the time shown.
     int ShownSliderPosition() const;
+
+    // The drive (PlaybackDrive.cpp): read when a recording of another drive opens.
+    void AttachDriveViews(const DriveViews& views) { m_driveViews = views; }
+    // A page that has just loaded gets the drive line again.
+    void ResendDriveLine();
+    // Keys N and P: kEventLeadMs before the next or previous event of the drive.
+    void OnNextEvent();
+    void OnPreviousEvent();
+    // A click on the drive line as the page names it; false when the numbers name no point of the drive.
+    bool OnDrivePointChosen(double driveId, double index);
+    // Shows the moment of a recording of the list: opens it when it is not the one loaded and seeks,
+    // playing on when it was playing.
+    void SeekInDrive(int entry, int64_t timeMs);
+    // A click or drag on the G-sensor curve: the position slider goes to the time and seeks as dragged.
+    void OnCurveSeek(int64_t timeMs);
+    const DriveTelemetry& Drive() const { return m_drive; }
+    int64_t SeekAfterOpenMs() const { return m_seekAfterOpenMs; }
 
     // The engine's event callback, on the engine's thread: only atomics and posted messages.
     void OnEngineEvent(int type);
@@ -97,6 +123,11 @@ private:
     void EndOpenGuard();
     void ApplyPendingSeek();
     void StartMarquee();
+    void LoadDrive();
+    // The moment shown now: the pending seek, else the engine's time.
+    int64_t CurrentTimeMs() const;
+    // After a drive seek opened a recording: its first time report applies the seek. True when done.
+    bool ApplySeekAfterOpen();
 
     IMediaEngine& m_engine;
     CRecordingCatalog& m_catalog;
@@ -116,4 +147,10 @@ private:
     bool m_gsensorEnabled = true;
     bool m_mapEnabled = true;
     bool m_openAccepted = false;  // a list open request was accepted once
+
+    DriveTelemetry m_drive;
+    DriveViews m_driveViews;
+    std::vector<int> m_markedEntries;  // file list rows marked for the drive held
+    int64_t m_seekAfterOpenMs = 0;
+    bool m_pauseAfterSeek = false;
 };

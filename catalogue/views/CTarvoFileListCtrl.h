@@ -16,4 +16,5 @@ public:
                     uint32_t durationMs, uint64_t fileSize, int lockFlags, int64_t startTime) override;
     void SetCurrentHighlight(int row, bool on) override;
     void EnsureVisible(int row) override;
+    void SetEventMark(int row, bool on) override { Model()->SetEventMark(row, on); }
 };

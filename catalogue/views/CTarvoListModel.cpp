@@ -1,6 +1,7 @@
 #include "catalogue/views/CTarvoListModel.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QPixmap>
 
 #include "controls/CGdiPlusBitmap.h"
@@ -45,8 +46,30 @@ std::array<QIcon, 4> LoadLockIcons() {
     return icons;
 }
 
+QIcon EventMarkIcon() {
+    QIcon icon;
+    for (int side : {12, 24}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 165, 0));
+        const double s = side;
+        const QPointF triangle[3] = {{s / 2, s * 0.08}, {s * 0.96, s * 0.9}, {s * 0.04, s * 0.9}};
+        painter.drawPolygon(triangle, 3);
+        painter.setBrush(QColor(5, 5, 5));
+        painter.drawRect(QRectF(s * 0.45, s * 0.35, s * 0.1, s * 0.3));
+        painter.drawRect(QRectF(s * 0.45, s * 0.72, s * 0.1, s * 0.1));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 CTarvoListModel::CTarvoListModel(QStringList titles, bool checkable, QObject* parent)
-    : QAbstractTableModel(parent), m_titles(std::move(titles)), m_checkable(checkable), m_icons(LoadLockIcons()) {}
+    : QAbstractTableModel(parent), m_titles(std::move(titles)), m_checkable(checkable), m_icons(LoadLockIcons()),
+      m_eventIcon(EventMarkIcon()) {}
 
 int CTarvoListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -64,6 +87,7 @@ QVariant CTarvoListModel::data(const QModelIndex& index, int role) const {
         return row.texts.value(index.column());
     case Qt::DecorationRole:
         if (index.column() == 0 && row.lockFlags >= 0 && row.lockFlags <= 3) return m_icons[size_t(row.lockFlags)];
+        if (index.column() == 1 && row.eventMark) return m_eventIcon;
         return {};
     case Qt::CheckStateRole:
         if (m_checkable && index.column() == 0) return row.checked ? Qt::Checked : Qt::Unchecked;
@@ -133,3 +157,11 @@ void CTarvoListModel::SetHighlight(int row, bool on) {
 bool CTarvoListModel::IsHighlighted(int row) const { return ValidRow(row) && m_rows[size_t(row)].highlighted; }
 bool CTarvoListModel::IsChecked(int row) const { return ValidRow(row) && m_rows[size_t(row)].checked; }
 int CTarvoListModel::LockFlags(int row) const { return ValidRow(row) ? m_rows[size_t(row)].lockFlags : -1; }
+
+void CTarvoListModel::SetEventMark(int row, bool on) {
+    if (!ValidRow(row) || m_rows[size_t(row)].eventMark == on) return;
+    m_rows[size_t(row)].eventMark = on;
+    emit dataChanged(index(row, 1), index(row, 1), {Qt::DecorationRole});
+}
+
+bool CTarvoListModel::HasEventMark(int row) const { return ValidRow(row) && m_rows[size_t(row)].eventMark; }

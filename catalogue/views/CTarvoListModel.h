@@ -27,6 +27,9 @@ public:
     bool IsHighlighted(int row) const;
     bool IsChecked(int row) const;
     int LockFlags(int row) const;
+    // The G-force event mark, shown in the column beside the padlock.
+    void SetEventMark(int row, bool on);
+    bool HasEventMark(int row) const;
 
     // The look of a highlighted row.
     static const QColor kHighlightBack;
@@ -38,6 +41,7 @@ private:
         int lockFlags = 0;
         bool checked = false;
         bool highlighted = false;
+        bool eventMark = false;
     };
     bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
 
@@ -45,7 +49,11 @@ private:
     bool m_checkable;
     std::vector<Row> m_rows;
     std::array<QIcon, 4> m_icons;
+    QIcon m_eventIcon;
 };
+
+// A small orange warning triangle.
+QIcon EventMarkIcon();
 
 // The four 24 x 24 padlock icons of bitmap 158 (index = lock flags), magenta made transparent.
 std::array<QIcon, 4> LoadLockIcons();

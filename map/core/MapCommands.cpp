@@ -38,3 +38,15 @@ std::string PositionCommand(double lat, double lon, bool alreadyDegrees) {
     }
     return MovposCommand(lat, lon);
 }
+
+std::string DriveSetCommand(int driveId, const std::vector<DrivePoint>& points) {
+    std::string s = "drive_set(" + std::to_string(driveId) + ",[";
+    s.reserve(s.size() + points.size() * 26);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i) s += ',';
+        s += '[' + FormatFixed6(points[i].latitude) + ',' + FormatFixed6(points[i].longitude) + ']';
+    }
+    return s + "])";
+}
+
+std::string DriveDeleteCommand() { return "drive_delete()"; }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "catalogue/DriveTelemetry.h"
 
 constexpr int kMapGoogle = 0;  // Google page
 constexpr int kMapChina = 1;   // Baidu page
@@ -24,3 +27,7 @@ std::string PathDrivedDeleteCommand();                      // "pathdrived_delet
 // The position command as the map window sends it: block-layout values (divided by 100) are
 // converted first unless alreadyDegrees.
 std::string PositionCommand(double lat, double lon, bool alreadyDegrees);
+
+// "drive_set(id,[[lat,lon],...])": the drive line of the pages; "drive_delete()" empties it.
+std::string DriveSetCommand(int driveId, const std::vector<DrivePoint>& points);
+std::string DriveDeleteCommand();

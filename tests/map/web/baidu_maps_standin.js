@@ -20,6 +20,10 @@
     if (i >= 0) this.overlays.splice(i, 1);
   };
 
+  // Listeners by event name; ten thousand pixels a degree, north up.
+  Map.prototype.addEventListener = function (name, f) { (this.listeners = this.listeners || {})[name] = f; };
+  Map.prototype.pointToPixel = function (p) { return { x: p.lng * 10000, y: -p.lat * 10000 }; };
+
   var waiting = [];
   window.standinRequests = [];
   window.standinRelease = function (order) {

@@ -28,6 +28,12 @@
   function Polyline(options) { this.options = options; this.path = new MVCArray(); this.map = null; }
   Polyline.prototype.setMap = function (m) { this.map = m; };
   Polyline.prototype.getPath = function () { return this.path; };
+  Polyline.prototype.setPath = function (points) { this.path = new MVCArray(); points.forEach(this.path.push, this.path); };
+  // Listeners by event name; a projection of plain degrees (one world unit a degree, north up).
+  Map.prototype.addListener = function (name, f) { (this.listeners = this.listeners || {})[name] = f; };
+  Map.prototype.getProjection = function () {
+    return { fromLatLngToPoint: function (p) { return { x: p.lng(), y: -p.lat() }; } };
+  };
 
   window.google = { maps: { LatLng: LatLng, Map: Map, Marker: Marker, Polyline: Polyline,
                             MapTypeId: { ROADMAP: "roadmap" } } };
