@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "ClipCommand.h"
 #include "JsonOutput.h"
 #include "TrackExportCommands.h"
 #include "catalogue/CRecordingCatalog.h"
@@ -24,6 +25,7 @@ const char* const kHelp =
     "  track FILE   the GPS and G-sensor track of one recording\n"
     "  kml FILE     write the track of one recording as a KML file\n"
     "  gpx FILE     write the track of one recording as a GPX file\n"
+    "  clip DIR     write a span of a drive as a clip folder (video, track, telemetry, fingerprints)\n"
     "\n"
     "JSON goes to standard output. 'norvik-tool COMMAND --help' tells more.\n";
 
@@ -108,6 +110,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (track_export::HelpFor(command)) return track_export::Run(argc, argv);
+    if (command == "clip") return clip_command::Run(argc, argv);
     const char* help = command == "info" ? kInfoHelp : command == "scan" ? kScanHelp : command == "track" ? kTrackHelp : nullptr;
     if (!help) {
         std::cerr << "norvik-tool: unknown command '" << command << "'\n" << kHelp;
