@@ -61,8 +61,14 @@ struct Row {
     std::string text;
 };
 
+// Times always with milliseconds, so that the column sorts as text too.
+std::string WithMillis(std::string time) {
+    if (time.empty() || time.find('.') != std::string::npos) return time;
+    return time.back() == 'Z' ? time.insert(time.size() - 1, ".000") : time + ".000";
+}
+
 std::string RowStart(const SpanTelemetry& p, int64_t utcMs, int64_t intoMs) {
-    return UtcTimeText(utcMs) + "," + LocalTimeText(utcMs) + "," + Csv(p.entry->subFolder + p.entry->fileName) + "," +
+    return WithMillis(UtcTimeText(utcMs)) + "," + WithMillis(LocalTimeText(utcMs)) + "," + Csv(p.entry->subFolder + p.entry->fileName) + "," +
            Fixed(double(intoMs) / 1000.0, 3) + ",";
 }
 
