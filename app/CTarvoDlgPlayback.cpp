@@ -47,6 +47,7 @@ void CTarvoPlaybackHost::SetPositionSliderValue(int position) {
         slider->setValue(position);
         slider->update();
     }
+    m_window.ShowClipMarks();
 }
 
 bool CTarvoPlaybackHost::PositionSliderDragging() const {

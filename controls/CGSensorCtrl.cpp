@@ -284,6 +284,13 @@ void CGSensorCtrl::DrawStill(QPainter& painter, const QSize& client) const {
     DrawCurves(painter);
 }
 
+void CGSensorCtrl::SetClipMarks(double start, double end) {
+    if (m_clipMarks[0] == start && m_clipMarks[1] == end) return;
+    m_clipMarks[0] = start;
+    m_clipMarks[1] = end;
+    update();
+}
+
 void CGSensorCtrl::Render(QPainter& painter) {
     const QSize client = size();
     m_rcPlot = PlotRectFor(client);
@@ -297,6 +304,11 @@ void CGSensorCtrl::Render(QPainter& painter) {
         m_stillKey = key;
     }
     painter.drawImage(QPoint(0, 0), m_still);
+    for (int i = 0; i < 2; ++i) {
+        if (m_clipMarks[i] < 0 || m_bStopped) continue;
+        const int x = m_rcPlot.left() + int(m_clipMarks[i] * m_rcPlot.width());
+        painter.fillRect(QRect(x - 1, m_rcPlot.top(), 2, m_rcPlot.height()), i == 0 ? QColor(0, 200, 255) : QColor(255, 140, 0));
+    }
     DrawCursor(painter);
     g_bCursorForced = false;
     DrawScaleLabels(painter, client);

@@ -56,6 +56,8 @@ public:
     void SetPosition(uint32_t positionMs) override;
     void SetStopped(bool stopped) override;
     void Repaint() override { repaint(); }
+    // Clip marks of the recording shown, as parts of its length (0..1); negative where there is none.
+    void SetClipMarks(double start, double end);
 
     // Steps 1 to 11 of a paint at the widget's current size, into painter (logical coordinates).
     void Render(QPainter& painter);
@@ -129,6 +131,7 @@ private:
     std::array<QRect, 3> m_rcLegend{};
     QRect m_rcPlot;
 
+    double m_clipMarks[2] = {-1, -1};
     uint64_t m_samplesRevision = 0;
     StillKey m_stillKey;
     QImage m_still;
