@@ -94,13 +94,18 @@ void CTarvoDlg::ShowClipMarks() {
 
 std::unique_ptr<QMenu> CTarvoDlg::BuildSliderMenu(int sliderPosition) {
     auto menu = std::make_unique<QMenu>(this);
-    const bool playing = m_catalog.GetCurrentEntry() >= 0;
-    QAction* start = menu->addAction(m_settings.LoadText(TextId::kMarkStart), this,
-                                     [this, sliderPosition] { OnMarkStart(sliderPosition); });
-    QAction* end = menu->addAction(m_settings.LoadText(TextId::kMarkEnd), this,
-                                   [this, sliderPosition] { OnMarkEnd(sliderPosition); });
-    start->setEnabled(playing);
-    end->setEnabled(playing);
+    // The moment under the click, taken now: playback may move on to the next recording meanwhile.
+    const std::optional<int64_t> at = CurrentInstantMs(sliderPosition);
+    QAction* start = menu->addAction(m_settings.LoadText(TextId::kMarkStart), this, [this, at] {
+        m_markStartMs = at;
+        ShowClipMarks();
+    });
+    QAction* end = menu->addAction(m_settings.LoadText(TextId::kMarkEnd), this, [this, at] {
+        m_markEndMs = at;
+        ShowClipMarks();
+    });
+    start->setEnabled(at.has_value());
+    end->setEnabled(at.has_value());
     menu->addSeparator();
     QAction* exportClip = menu->addAction(m_settings.LoadText(TextId::kExportClipItem), this, [this] { OnExportClip(); });
     exportClip->setEnabled(!m_clipTask && m_markStartMs && m_markEndMs);
