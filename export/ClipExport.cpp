@@ -3,7 +3,9 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdio>
+#include <future>
 #include <filesystem>
 #include <system_error>
 
@@ -67,13 +69,31 @@ public:
         }
         m_progress.emplace(m_report, 2 * copyBytes + sourceBytes);
 
+        // The sources' fingerprints are taken on a second thread while the copy reads them too.
+        std::atomic<uint64_t> hashed{0};
+        std::atomic<bool> stop{false};
+        auto sourceHashes = std::async(std::launch::async, [&] {
+            std::vector<std::optional<std::string>> hashes;
+            for (const ClipPiece& p : m_span.pieces) {
+                const uint64_t before = hashed.load();
+                hashes.push_back(FileSha256(m_entries[p.entry].Path(), [&](uint64_t bytes) {
+                    hashed = before + bytes;
+                    return !stop.load();
+                }));
+            }
+            return hashes;
+        });
+        struct StopOnExit {
+            std::atomic<bool>& stop;
+            ~StopOnExit() { stop = true; }
+        } stopOnExit{stop};  // destroyed before the future, whose destructor waits for the thread
+
         std::vector<CopySource> sources;
         for (const ClipPiece& p : m_span.pieces) sources.push_back({m_entries[p.entry].Path(), p.fromMs, p.toMs});
         const CopyResult copy = CopyStreams(sources, File("clip.mp4"), [&](double done) {
-            return m_progress->At(done * copyBytes);
+            return m_progress->At(done * copyBytes + double(hashed.load()));
         });
         if (!copy.ok) return copy.error;
-        m_done = copyBytes;
 
         std::vector<SpanTelemetry> parts;
         for (size_t i = 0; i < m_span.pieces.size(); ++i) {
@@ -93,10 +113,13 @@ public:
             if (!WriteWholeFile(File(file), text)) return "cannot write " + File(file);
 
         ManifestSpan span{fromMs, toMs, EntryStartMs(first) + copy.firstKeyFrameMs};
+        if (!m_progress->At(copyBytes + double(hashed.load()))) return {};
+        const std::vector<std::optional<std::string>> hashes = sourceHashes.get();
+        m_done = copyBytes + sourceBytes;
         std::vector<ManifestSource> manifestSources;
         for (size_t i = 0; i < m_span.pieces.size(); ++i) {
             const RecordingEntry& e = m_entries[m_span.pieces[i].entry];
-            const auto hash = Digest(e.Path());
+            const auto& hash = hashes[i];
             if (!hash) return "cannot read " + e.Path();
             if (StatOf(e.Path()) != m_stats[i]) return e.Path() + " changed during the export";
             manifestSources.push_back({e.subFolder + e.fileName, m_stats[i].size, m_stats[i].modifiedNs / 1000000, *hash});
