@@ -42,7 +42,9 @@ std::optional<int64_t> CTarvoDlg::CurrentInstantMs(std::optional<int> sliderPosi
     } else {
         into = std::max<int64_t>(m_engine->GetTime(), 0);
     }
-    return EntryStartMs(e) + std::clamp<int64_t>(into, 0, length);
+    // Within the recording as the catalogue knows it, so that a mark at its very end stays in its drive.
+    const int64_t last = e.info.durationMs ? std::min<int64_t>(length, e.info.durationMs) : length;
+    return EntryStartMs(e) + std::clamp<int64_t>(into, 0, last);
 }
 
 QProgressDialog* CTarvoDlg::ClipProgressDialog() const { return m_clipProgress; }
