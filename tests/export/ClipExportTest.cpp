@@ -117,6 +117,10 @@ TEST_P(ClipFolder, HoldsTheSpanWholeWithItsTrackAndFingerprints) {
     const double span = c.toS - c.fromS;
     EXPECT_GE(duration, span - 1.0 / kFps);
     EXPECT_LE(duration, span + 1.0 + 1.0 / kFps);
+    // Every frame and sound packet decodes, across the joins too.
+    int decoded = -1;
+    cliptest::Run("ffmpeg -nostdin -v error -xerror -i " + Quoted(clip) + " -f null -", &decoded);
+    EXPECT_EQ(decoded, 0);
     // The index comes first (faststart).
     const std::string head = ReadAll(clip).substr(0, 64);
     EXPECT_LT(head.find("moov"), head.find("mdat") == std::string::npos ? head.size() : head.find("mdat"));
