@@ -74,8 +74,12 @@ void CTarvoDlg::ShowClipMarks() {
     if (entry >= 0 && size_t(entry) < m_catalog.Entries().size()) {
         const RecordingEntry& e = m_catalog.Entries()[size_t(entry)];
         const int64_t start = EntryStartMs(e), length = LengthMs(*m_engine, e);
-        const auto inside = [&](std::optional<int64_t> ms) { return ms && *ms >= start && *ms <= start + length; };
-        const auto position = [&](int64_t ms) { return PlaybackController::SliderPositionForTime(ms - start, length); };
+        const auto inside = [&](std::optional<int64_t> ms) {
+            return ms && *ms >= start && *ms <= start + length;
+        };
+        const auto position = [&](int64_t ms) {
+            return PlaybackController::SliderPositionForTime(ms - start, length);
+        };
         if (inside(m_markStartMs)) {
             marks.start = position(*m_markStartMs);
             curveMarks[0] = double(*m_markStartMs - start) / double(std::max<int64_t>(length, 1));
@@ -84,8 +88,8 @@ void CTarvoDlg::ShowClipMarks() {
             marks.end = position(*m_markEndMs);
             curveMarks[1] = double(*m_markEndMs - start) / double(std::max<int64_t>(length, 1));
         }
-        if (m_markStartMs && m_markEndMs && *m_markStartMs < *m_markEndMs && *m_markStartMs <= start + length &&
-            *m_markEndMs >= start) {
+        if (m_markStartMs && m_markEndMs && *m_markStartMs < *m_markEndMs &&
+            *m_markStartMs <= start + length && *m_markEndMs >= start) {
             marks.spanFrom = position(std::max(*m_markStartMs, start));
             marks.spanTo = position(std::min(*m_markEndMs, start + length));
         }
@@ -109,9 +113,11 @@ std::unique_ptr<QMenu> CTarvoDlg::BuildSliderMenu(int sliderPosition) {
     start->setEnabled(at.has_value());
     end->setEnabled(at.has_value());
     menu->addSeparator();
-    QAction* exportClip = menu->addAction(m_settings.LoadText(TextId::kExportClipItem), this, [this] { OnExportClip(); });
+    QAction* exportClip =
+        menu->addAction(m_settings.LoadText(TextId::kExportClipItem), this, [this] { OnExportClip(); });
     exportClip->setEnabled(!m_clipTask && m_markStartMs && m_markEndMs);
-    QAction* clear = menu->addAction(m_settings.LoadText(TextId::kClearMarks), this, [this] { OnClearMarks(); });
+    QAction* clear =
+        menu->addAction(m_settings.LoadText(TextId::kClearMarks), this, [this] { OnClearMarks(); });
     clear->setEnabled(m_markStartMs || m_markEndMs);
     return menu;
 }
@@ -124,7 +130,8 @@ void CTarvoDlg::OnExportClip() {
         if (!argument.isNull()) text = FormatText(text, {argument});
         m_dialogs->AskMessage(this, caption, text, false, false);
     };
-    if (!m_markStartMs || !m_markEndMs || *m_markStartMs == *m_markEndMs) return box(TextId::kClipNoMarks, {});
+    if (!m_markStartMs || !m_markEndMs || *m_markStartMs == *m_markEndMs)
+        return box(TextId::kClipNoMarks, {});
     const int64_t from = std::min(*m_markStartMs, *m_markEndMs), to = std::max(*m_markStartMs, *m_markEndMs);
     const SpanResolution span = ResolveSpan(m_catalog.Entries(), from, to);
     if (span.pieces.empty()) return box(TextId::kClipAcrossDrives, {});
@@ -155,7 +162,8 @@ void CTarvoDlg::OnClipExportFinished() {
     const QString caption = m_settings.LoadText(TextId::kClipCaption);
     const QString folder = QString::fromStdString(result.folder);
     if (result.outcome == ClipOutcome::Written) {
-        m_dialogs->AskMessage(this, caption, FormatText(m_settings.LoadText(TextId::kClipSaved), {folder}), false, false);
+        m_dialogs->AskMessage(this, caption, FormatText(m_settings.LoadText(TextId::kClipSaved), {folder}),
+                              false, false);
     } else if (result.outcome == ClipOutcome::OutsideDrive) {
         m_dialogs->AskMessage(this, caption, m_settings.LoadText(TextId::kClipAcrossDrives), false, true);
     } else if (result.outcome == ClipOutcome::Failed) {

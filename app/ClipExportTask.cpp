@@ -4,7 +4,11 @@
 
 ClipExportTask::ClipExportTask(std::vector<RecordingEntry> entries, int64_t fromMs, int64_t toMs,
                                std::string outParent, QObject* parent)
-    : QObject(parent), m_entries(std::move(entries)), m_fromMs(fromMs), m_toMs(toMs), m_outParent(std::move(outParent)) {}
+    : QObject(parent),
+      m_entries(std::move(entries)),
+      m_fromMs(fromMs),
+      m_toMs(toMs),
+      m_outParent(std::move(outParent)) {}
 
 ClipExportTask::~ClipExportTask() {
     Cancel();
@@ -20,7 +24,8 @@ void ClipExportTask::Start() {
         ClipExportResult result = ExportClip(m_entries, m_fromMs, m_toMs, m_outParent, [this](double done) {
             const int permille = int(done * 1000);
             if (m_reported.exchange(permille) != permille)
-                QMetaObject::invokeMethod(this, [this, permille] { emit Progress(permille); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, permille] { emit Progress(permille); }, Qt::QueuedConnection);
             return !m_cancel.load();
         });
         QMetaObject::invokeMethod(

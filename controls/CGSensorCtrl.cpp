@@ -307,7 +307,8 @@ void CGSensorCtrl::Render(QPainter& painter) {
     for (int i = 0; i < 2; ++i) {
         if (m_clipMarks[i] < 0 || m_bStopped) continue;
         const int x = m_rcPlot.left() + int(m_clipMarks[i] * m_rcPlot.width());
-        painter.fillRect(QRect(x - 1, m_rcPlot.top(), 2, m_rcPlot.height()), i == 0 ? QColor(0, 200, 255) : QColor(255, 140, 0));
+        const QColor colour = i == 0 ? QColor(0, 200, 255) : QColor(255, 140, 0);
+        painter.fillRect(QRect(x - 1, m_rcPlot.top(), 2, m_rcPlot.height()), colour);
     }
     DrawCursor(painter);
     g_bCursorForced = false;

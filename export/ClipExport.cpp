@@ -5,8 +5,8 @@
 
 #include <atomic>
 #include <cstdio>
-#include <future>
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 #include "export/ClipManifest.h"
@@ -36,7 +36,8 @@ std::optional<SourceStat> StatOf(const std::string& path) {
 // Overall progress over the copy and the digests, weighed by the bytes each reads.
 class Progress {
 public:
-    Progress(const ClipProgress& report, double totalBytes) : m_report(report), m_total(std::max(totalBytes, 1.0)) {}
+    Progress(const ClipProgress& report, double totalBytes)
+        : m_report(report), m_total(std::max(totalBytes, 1.0)) {}
     bool At(double bytes) {
         if (m_cancelled) return false;
         if (m_report && !m_report(std::min(bytes / m_total, 1.0))) m_cancelled = true;
@@ -52,8 +53,8 @@ private:
 
 class ClipWriter {
 public:
-    ClipWriter(const std::vector<RecordingEntry>& entries, const SpanResolution& span, const std::string& folder,
-               const ClipProgress& report)
+    ClipWriter(const std::vector<RecordingEntry>& entries, const SpanResolution& span,
+               const std::string& folder, const ClipProgress& report)
         : m_entries(entries), m_span(span), m_folder(folder), m_report(report) {}
 
     // Fills the folder; an error text, or empty on success (check Cancelled()).
@@ -65,7 +66,8 @@ public:
             if (!st) return "cannot read " + e.Path();
             m_stats.push_back(*st);
             sourceBytes += double(st->size);
-            if (e.info.durationMs) copyBytes += double(st->size) * double(p.toMs - p.fromMs) / e.info.durationMs;
+            if (e.info.durationMs)
+                copyBytes += double(st->size) * double(p.toMs - p.fromMs) / e.info.durationMs;
         }
         m_progress.emplace(m_report, 2 * copyBytes + sourceBytes);
 
@@ -89,7 +91,8 @@ public:
         } stopOnExit{stop};  // destroyed before the future, whose destructor waits for the thread
 
         std::vector<CopySource> sources;
-        for (const ClipPiece& p : m_span.pieces) sources.push_back({m_entries[p.entry].Path(), p.fromMs, p.toMs});
+        for (const ClipPiece& p : m_span.pieces)
+            sources.push_back({m_entries[p.entry].Path(), p.fromMs, p.toMs});
         const CopyResult copy = CopyStreams(sources, File("clip.mp4"), [&](double done) {
             return m_progress->At(done * copyBytes + double(hashed.load()));
         });
@@ -108,7 +111,8 @@ public:
         }
         const RecordingEntry& first = m_entries[m_span.pieces.front().entry];
         const std::string name = ClipFolderName(first, fromMs);
-        for (const auto& [file, text] : {std::pair{"track.gpx", SpanGpx(name, parts)}, {"track.kml", SpanKml(parts)},
+        for (const auto& [file, text] : {std::pair{"track.gpx", SpanGpx(name, parts)},
+                                         {"track.kml", SpanKml(parts)},
                                          {"telemetry.csv", TelemetryCsv(parts)}})
             if (!WriteWholeFile(File(file), text)) return "cannot write " + File(file);
 
@@ -122,7 +126,8 @@ public:
             const auto& hash = hashes[i];
             if (!hash) return "cannot read " + e.Path();
             if (StatOf(e.Path()) != m_stats[i]) return e.Path() + " changed during the export";
-            manifestSources.push_back({e.subFolder + e.fileName, m_stats[i].size, m_stats[i].modifiedNs / 1000000, *hash});
+            manifestSources.push_back(
+                {e.subFolder + e.fileName, m_stats[i].size, m_stats[i].modifiedNs / 1000000, *hash});
         }
         std::vector<ManifestFile> files;
         for (const char* file : {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv"}) {
@@ -205,8 +210,8 @@ ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t 
     result.folder = JoinOutputPath(parent, ClipFolderName(entries[span.pieces.front().entry], fromMs));
     std::error_code ec;
     fs::create_directories(parent, ec);
-    std::string pattern = JoinOutputPath(parent, "." + ClipFolderName(entries[span.pieces.front().entry], fromMs) +
-                                                     ".partial-XXXXXX");
+    std::string pattern = JoinOutputPath(
+        parent, "." + ClipFolderName(entries[span.pieces.front().entry], fromMs) + ".partial-XXXXXX");
     if (!::mkdtemp(pattern.data())) {
         result.error = "cannot write into " + parent;
         return result;

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct ManifestSpan {
-    int64_t fromMs = 0;       // the marks, milliseconds since 1970
+    int64_t fromMs = 0;  // the marks, milliseconds since 1970
     int64_t toMs = 0;
     int64_t clipStartMs = 0;  // the key frame the clip starts with
 };

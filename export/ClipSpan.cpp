@@ -50,8 +50,8 @@ std::string LocalTimeText(int64_t ms) {
     const auto f = LocalFieldsFromTime(seconds);
     if (!f) return {};
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", f->year, f->month, f->day, f->hour, f->minute,
-                  f->second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", f->year, f->month, f->day, f->hour,
+                  f->minute, f->second);
     std::string text = buf;
     if (millis) {
         std::snprintf(buf, sizeof buf, ".%03d", int(millis));

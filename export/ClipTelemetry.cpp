@@ -68,8 +68,8 @@ std::string WithMillis(std::string time) {
 }
 
 std::string RowStart(const SpanTelemetry& p, int64_t utcMs, int64_t intoMs) {
-    return WithMillis(UtcTimeText(utcMs)) + "," + WithMillis(LocalTimeText(utcMs)) + "," + Csv(p.entry->subFolder + p.entry->fileName) + "," +
-           Fixed(double(intoMs) / 1000.0, 3) + ",";
+    return WithMillis(UtcTimeText(utcMs)) + "," + WithMillis(LocalTimeText(utcMs)) + "," +
+           Csv(p.entry->subFolder + p.entry->fileName) + "," + Fixed(double(intoMs) / 1000.0, 3) + ",";
 }
 
 }  // namespace
@@ -80,7 +80,8 @@ std::string TelemetryCsv(const std::vector<SpanTelemetry>& parts) {
         const GpsSample& s = *g.sample;
         const auto position = Degrees(g.part->entry->info.layout, s);
         std::string text = RowStart(*g.part, g.utcMs, g.intoMs);
-        text += position ? FormatFixed6(position->first) + "," + FormatFixed6(position->second) : std::string(",");
+        text += position ? FormatFixed6(position->first) + "," + FormatFixed6(position->second)
+                         : std::string(",");
         text += "," + std::to_string(s.altitude) + "," + std::to_string(s.speedKmh) + "," +
                 std::to_string(HeadingDegrees(s)) + "," + (position ? "1" : "0") + ",,,";
         rows.push_back({g.utcMs, int(rows.size()), text});
@@ -104,7 +105,8 @@ std::string TelemetryCsv(const std::vector<SpanTelemetry>& parts) {
         return a.utcMs != b.utcMs ? a.utcMs < b.utcMs : a.order < b.order;
     });
     std::string csv =
-        "utc_time,local_time,recording,seconds_into_recording,latitude,longitude,altitude_m,speed_kmh,heading_deg,fix,"
+        "utc_time,local_time,recording,seconds_into_recording,latitude,longitude,altitude_m,speed_kmh,"
+        "heading_deg,fix,"
         "g_x,g_y,g_z\n";
     for (const Row& r : rows) csv += r.text + "\n";
     return csv;

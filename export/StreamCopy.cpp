@@ -86,7 +86,8 @@ public:
     }
 
     CopyResult Run() {
-        for (size_t i = 0; i < m_sources.size() && m_result.error.empty() && !m_result.cancelled; ++i) CopyOne(i);
+        for (size_t i = 0; i < m_sources.size() && m_result.error.empty() && !m_result.cancelled; ++i)
+            CopyOne(i);
         if (m_result.error.empty() && !m_result.cancelled) Finish();
         m_result.ok = m_result.error.empty() && !m_result.cancelled;
         m_result.durationMs = m_nextOffsetUs / 1000;
@@ -108,7 +109,8 @@ private:
             if (index < 0) continue;
             const AVStream* in = s.input->streams[index];
             AVStream* out = avformat_new_stream(raw, nullptr);
-            if (!out || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0) return Fail("out of memory");
+            if (!out || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0)
+                return Fail("out of memory");
             out->codecpar->codec_tag = 0;
             out->time_base = in->time_base;
             if (index == s.video) out->avg_frame_rate = in->avg_frame_rate;
@@ -170,7 +172,8 @@ private:
         AVFormatContext* in = s.input.get();
         if (!m_output) {
             if (!StartOutput(s)) return;
-        } else if (!SameFormat(m_firstVideo, in->streams[s.video]->codecpar) || (s.audio >= 0) != m_hasAudio) {
+        } else if (!SameFormat(m_firstVideo, in->streams[s.video]->codecpar) ||
+                   (s.audio >= 0) != m_hasAudio) {
             Fail(source.path + " is recorded in another format than the recording before it");
             return;
         }

@@ -84,8 +84,8 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.OpenFolder(QString::fromStdString(root));
-    ASSERT_TRUE(WaitUntil([&] { return window.Catalog().GetCurrentEntry() == 0 && window.Engine().GetTime() > 300; },
-                          30000))
+    ASSERT_TRUE(WaitUntil(
+        [&] { return window.Catalog().GetCurrentEntry() == 0 && window.Engine().GetTime() > 300; }, 30000))
         << "the first recording never played";
     auto* slider = qobject_cast<CVideoSlider*>(window.Control(ControlId::kPositionSlider));
     ASSERT_NE(slider, nullptr);
@@ -127,7 +127,8 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     const QStringList folders = clips.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     ASSERT_EQ(folders.size(), 1) << folders.join(", ").toStdString();
     EXPECT_TRUE(folders.first().startsWith("NORM0001_2026_05_16_09-12-0")) << folders.first().toStdString();
-    EXPECT_TRUE(user.messages.first().contains(clips.filePath(folders.first()))) << user.messages.first().toStdString();
+    EXPECT_TRUE(user.messages.first().contains(clips.filePath(folders.first())))
+        << user.messages.first().toStdString();
     for (const char* file : {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv", "manifest.json"})
         EXPECT_TRUE(QFileInfo(clips.filePath(folders.first()) + "/" + file).isFile()) << file;
     EXPECT_FALSE(window.ClipExportRunning());

@@ -13,7 +13,8 @@
 namespace {
 std::string FreshFolder(const char* tag) {
     std::string pattern =
-        (std::filesystem::temp_directory_path() / (std::string("norvik-clipmarks-") + tag + "-XXXXXX")).string();
+        (std::filesystem::temp_directory_path() / (std::string("norvik-clipmarks-") + tag + "-XXXXXX"))
+            .string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
 }

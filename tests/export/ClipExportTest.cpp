@@ -19,16 +19,14 @@ namespace {
 
 struct SpanCase {
     const char* name;
-    bool meta;        // which drive
-    double fromS;     // seconds after the drive's first recording starts
+    bool meta;     // which drive
+    double fromS;  // seconds after the drive's first recording starts
     double toS;
 };
 
 const SpanCase kSpans[] = {
-    {"AtomsInsideOne", false, 1.5, 3.2},
-    {"AtomsAcrossTwo", false, 2.6, 5.5},
-    {"AtomsAcrossThree", false, 3.3, 9.0},
-    {"MetaInsideOne", true, 5.2, 7.9},
+    {"AtomsInsideOne", false, 1.5, 3.2},   {"AtomsAcrossTwo", false, 2.6, 5.5},
+    {"AtomsAcrossThree", false, 3.3, 9.0}, {"MetaInsideOne", true, 5.2, 7.9},
     {"MetaAcrossTwo", true, 6.5, 10.0},
 };
 
@@ -103,7 +101,8 @@ TEST_P(ClipFolder, HoldsTheSpanWholeWithItsTrackAndFingerprints) {
     }
     const auto audio = ProbePackets(clip, "a");
     ASSERT_FALSE(audio.empty());
-    for (size_t k = 1; k < audio.size(); ++k) EXPECT_GT(audio[k].dts, audio[k - 1].dts) << "audio packet " << k;
+    for (size_t k = 1; k < audio.size(); ++k)
+        EXPECT_GT(audio[k].dts, audio[k - 1].dts) << "audio packet " << k;
 
     // The source's codec, size and rate; between the span and the span plus one key-frame interval.
     const nlohmann::json probe = ProbeStreams(clip);
@@ -172,8 +171,10 @@ TEST_P(ClipFolder, HoldsTheSpanWholeWithItsTrackAndFingerprints) {
     std::vector<std::string> listed;
     for (const auto& f : manifest.at("files")) {
         listed.push_back(f.at("name"));
-        EXPECT_EQ(f.at("sha256"), Sha256sum(r.folder + "/" + f.at("name").get<std::string>())) << f.at("name");
-        EXPECT_EQ(f.at("size"), fs::file_size(r.folder + "/" + f.at("name").get<std::string>())) << f.at("name");
+        EXPECT_EQ(f.at("sha256"), Sha256sum(r.folder + "/" + f.at("name").get<std::string>()))
+            << f.at("name");
+        EXPECT_EQ(f.at("size"), fs::file_size(r.folder + "/" + f.at("name").get<std::string>()))
+            << f.at("name");
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"clip.mp4", "track.gpx", "track.kml", "telemetry.csv"}));
 

@@ -61,7 +61,8 @@ TEST_F(ClipFault, TargetThatCannotBeMadeIsReported) {
 TEST_F(ClipFault, ReadOnlyFileSystemIsReported) {
     const std::string mount = m_out + "ro";
     fs::create_directory(mount);
-    if (::mount("tmpfs", mount.c_str(), "tmpfs", MS_RDONLY, "size=1m") != 0) GTEST_SKIP() << "cannot mount a tmpfs";
+    if (::mount("tmpfs", mount.c_str(), "tmpfs", MS_RDONLY, "size=1m") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs";
     const ClipExportResult r = ExportClip(s_card.entries, From(), To(), mount);
     ::umount2(mount.c_str(), MNT_DETACH);
     EXPECT_EQ(r.outcome, ClipOutcome::Failed);
@@ -127,7 +128,8 @@ TEST_F(ClipFault, CancelLeavesNothingBehind) {
 }
 
 TEST_F(ClipFault, SpanAcrossDrivesIsRefused) {
-    const ClipExportResult r = ExportClip(s_card.entries, s_card.atomsStartMs + 11000, s_card.metaStartMs + 1000, m_out);
+    const ClipExportResult r =
+        ExportClip(s_card.entries, s_card.atomsStartMs + 11000, s_card.metaStartMs + 1000, m_out);
     EXPECT_EQ(r.outcome, ClipOutcome::OutsideDrive);
     EXPECT_TRUE(Names(m_out).empty());
 }

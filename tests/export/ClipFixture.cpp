@@ -37,8 +37,8 @@ fixture::RealClipDesc Recording(fixture::Kind kind, CalendarFields start, int nu
         d.gsensorAttr[0] = 10;
         d.gsensorAttr[1] = 2;
         for (int k = 0; k < kSeconds; ++k) {
-            GpsSample s = fixture::BlockSample(fixture::DegreesToDdmm(lat + k * 0.0001), fixture::DegreesToDdmm(lon),
-                                               40 + k, 45, true, Plus(start, k));
+            GpsSample s = fixture::BlockSample(fixture::DegreesToDdmm(lat + k * 0.0001),
+                                               fixture::DegreesToDdmm(lon), 40 + k, 45, true, Plus(start, k));
             s.altitude = 12;
             d.gps.push_back(s);
         }
@@ -67,11 +67,13 @@ FixtureCard BuildFixtureCard(const std::string& root) {
     card.atomsStartMs = *LocalTimeFromFields(atoms) * 1000;
     card.metaStartMs = *LocalTimeFromFields(meta) * 1000;
     int number = 1;
-    for (const auto& [kind, start] : {std::pair{fixture::Kind::Atoms, atoms}, {fixture::Kind::MetaTrack, meta}}) {
+    for (const auto& [kind, start] :
+         {std::pair{fixture::Kind::Atoms, atoms}, {fixture::Kind::MetaTrack, meta}}) {
         for (int i = 0; i < 3; ++i, ++number) {
             char name[32];
             std::snprintf(name, sizeof name, "NORM%04d.MOV", number);
-            fixture::WriteRealClip(root + "DCIM/MOVIE/" + name, Recording(kind, Plus(start, i * kSeconds), number));
+            fixture::WriteRealClip(root + "DCIM/MOVIE/" + name,
+                                   Recording(kind, Plus(start, i * kSeconds), number));
         }
     }
     CRecordingCatalog catalog;
@@ -101,9 +103,11 @@ std::string Run(const std::string& command, int* status) {
 }
 
 std::vector<ProbedPacket> ProbePackets(const std::string& file, const std::string& type) {
-    const std::string out = Run("ffprobe -v error -select_streams " + type +
-                                ":0 -show_data_hash SHA256 -show_entries packet=pts_time,dts_time,flags,data_hash "
-                                "-of json " + Quoted(file));
+    const std::string out =
+        Run("ffprobe -v error -select_streams " + type +
+            ":0 -show_data_hash SHA256 -show_entries packet=pts_time,dts_time,flags,data_hash "
+            "-of json " +
+            Quoted(file));
     std::vector<ProbedPacket> packets;
     const nlohmann::json probe = nlohmann::json::parse(out);
     for (const auto& p : probe.at("packets")) {
@@ -123,7 +127,8 @@ nlohmann::json ProbeStreams(const std::string& file) {
 
 int GpsbabelPoints(const std::string& file, const std::string& format) {
     int status = -1;
-    const std::string out = Run("gpsbabel -t -i " + format + " -f " + Quoted(file) + " -o unicsv -F -", &status);
+    const std::string out =
+        Run("gpsbabel -t -i " + format + " -f " + Quoted(file) + " -o unicsv -F -", &status);
     if (status != 0) return -1;
     std::istringstream lines(out);
     std::string line;

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "catalogue/CRecordingCatalog.h"
 #include "tools/fixture/MovFixture.h"
@@ -18,10 +17,10 @@ constexpr int kFps = 25;     // key frame every second (the fixture's GOP is one
 constexpr int kWidth = 320, kHeight = 180;
 
 struct FixtureCard {
-    std::string root;  // ends in "/"
+    std::string root;                     // ends in "/"
     std::vector<RecordingEntry> entries;  // as the catalogue lists them
-    int64_t atomsStartMs = 0;   // first recording of the atom-kind drive (three recordings)
-    int64_t metaStartMs = 0;    // first recording of the meta-track drive (three recordings)
+    int64_t atomsStartMs = 0;             // first recording of the atom-kind drive (three recordings)
+    int64_t metaStartMs = 0;              // first recording of the meta-track drive (three recordings)
 };
 
 // Writes the card into root (a folder that exists) and scans it. Throws std::runtime_error on failure.

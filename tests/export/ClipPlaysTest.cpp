@@ -18,7 +18,8 @@ TEST(ClipPlays, InTheEngineToItsEnd) {
     const std::string root = TemporaryFolder("clip-plays");
     const cliptest::FixtureCard card = cliptest::BuildFixtureCard(root + "card/");
     // 2.5 s .. 6.5 s of the atom drive: the join falls 1.5 s into the clip (from the key frame at 2 s).
-    const ClipExportResult r = ExportClip(card.entries, card.atomsStartMs + 2500, card.atomsStartMs + 6500, root + "out");
+    const ClipExportResult r =
+        ExportClip(card.entries, card.atomsStartMs + 2500, card.atomsStartMs + 6500, root + "out");
     ASSERT_EQ(r.outcome, ClipOutcome::Written) << r.error;
 
     CVlcPlayer player(HeadlessOptions());
@@ -27,7 +28,8 @@ TEST(ClipPlays, InTheEngineToItsEnd) {
     events.Attach(player);
     ASSERT_EQ(player.OpenFile(r.folder + "/clip.mp4"), 1);
     player.Play();
-    EXPECT_GE(events.WaitFor(vlc::kMediaPlayerEndReached, 0, std::chrono::milliseconds(20000)), 0) << "never ended";
+    EXPECT_GE(events.WaitFor(vlc::kMediaPlayerEndReached, 0, std::chrono::milliseconds(20000)), 0)
+        << "never ended";
     EXPECT_EQ(events.CountOf(vlc::kMediaPlayerEncounteredError), 0u);
     int64_t latest = 0;
     for (const RecordedEvent& e : events.Events())

@@ -58,8 +58,8 @@ TEST(LocalTimeArgument, ReadsOnlyTheFullForm) {
     ::tzset();
     EXPECT_EQ(ParseLocalTime("2026-05-16 09:12:04"), int64_t(1778922724) * 1000);
     EXPECT_EQ(LocalTimeText(int64_t(1778922724) * 1000 + 250), "2026-05-16 09:12:04.250");
-    for (const char* bad : {"", "2026-05-16", "2026-05-16 09:12", "2026-13-16 09:12:04", "2026-05-16 09:12:04x",
-                            "16.05.2026 09:12:04"})
+    for (const char* bad : {"", "2026-05-16", "2026-05-16 09:12", "2026-13-16 09:12:04",
+                            "2026-05-16 09:12:04x", "16.05.2026 09:12:04"})
         EXPECT_FALSE(ParseLocalTime(bad).has_value()) << bad;
 }
 

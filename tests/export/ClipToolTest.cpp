@@ -37,8 +37,8 @@ protected:
 TEST_F(ClipTool, WritesTheFolderAndPrintsItsPath) {
     const std::string out = TemporaryFolder("clip-tool-out");
     std::string printed;
-    ASSERT_EQ(Tool({s_card.root, "--from", Local(s_card.atomsStartMs + 2000), "--to", Local(s_card.atomsStartMs + 6000),
-                    "--out", out},
+    ASSERT_EQ(Tool({s_card.root, "--from", Local(s_card.atomsStartMs + 2000), "--to",
+                    Local(s_card.atomsStartMs + 6000), "--out", out},
                    &printed),
               0);
     const std::string folder = out + "NORM0001_2026_05_16_09-12-06";
@@ -59,7 +59,8 @@ TEST_F(ClipTool, ExitCodes) {
         // across the two drives, or before any recording: 1
         {{s_card.root, "--from", from, "--to", Local(s_card.metaStartMs + 1000), "--out", out}, 1},
         {{s_card.root, "--from", "2020-01-01 00:00:00", "--to", "2020-01-01 00:01:00", "--out", out}, 1},
-        {{s_card.root + "missing", "--from", from, "--to", Local(s_card.atomsStartMs + 2000), "--out", out}, 1},
+        {{s_card.root + "missing", "--from", from, "--to", Local(s_card.atomsStartMs + 2000), "--out", out},
+         1},
         // usage: 2
         {{s_card.root, "--from", from}, 2},
         {{s_card.root, "--from", "yesterday", "--to", from}, 2},
