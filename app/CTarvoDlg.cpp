@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/CTarvoFileOpsHost.h"
+#include "app/ClipExportTask.h"
 #include "app/CTarvoPlaybackHost.h"
 #include "app/FolderScanTask.h"
 #include "app/CTarvoSettings.h"

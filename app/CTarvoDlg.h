@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "app/MainLayout.h"
 #include "app/WindowShape.h"
@@ -17,6 +18,8 @@
 #include "playback/CVlcPlayer.h"
 
 class CGdipButton;
+class ClipExportTask;
+class QProgressDialog;
 class CTarvoFileOpsHost;
 class CTarvoPlaybackHost;
 class FolderScanTask;
@@ -80,6 +83,20 @@ public:
     void OnDeleteFiles();
     void OnUnlockFiles();
     void OnKml();
+    // Clip marks (milliseconds since 1970) at the playing time or at a slider position, and the export
+    // of the span between them.
+    void OnMarkStart(std::optional<int> sliderPosition = std::nullopt);
+    void OnMarkEnd(std::optional<int> sliderPosition = std::nullopt);
+    void OnClearMarks();
+    void OnExportClip();
+    std::optional<int64_t> MarkStartMs() const { return m_markStartMs; }
+    std::optional<int64_t> MarkEndMs() const { return m_markEndMs; }
+    bool ClipExportRunning() const { return m_clipTask != nullptr; }
+    QProgressDialog* ClipProgressDialog() const;
+    // The right-click menu of the position slider, for a click at sliderPosition.
+    std::unique_ptr<QMenu> BuildSliderMenu(int sliderPosition);
+    // Shows the marks that fall in the current recording on the slider and the curve.
+    void ShowClipMarks();
     // A folder scan or a file operation runs: the commands on recordings and playback do nothing.
     bool IsBusy() const;
     bool IsScanning() const { return m_scan != nullptr; }
@@ -224,4 +241,10 @@ private:
     QPoint m_pressGlobal;
     QPoint m_moveOffset;
     bool m_pressOnSpeed = false;
+
+    std::optional<int64_t> CurrentInstantMs(std::optional<int> sliderPosition) const;
+    void OnClipExportFinished();
+    std::optional<int64_t> m_markStartMs, m_markEndMs;
+    std::unique_ptr<ClipExportTask> m_clipTask;
+    QPointer<QProgressDialog> m_clipProgress;
 };

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 #include <QTimerEvent>
 
 #include "app/CAboutDlg.h"
@@ -19,6 +20,7 @@
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"
+#include "controls/CVideoSlider.h"
 #include "controls/GlowText.h"
 #include "playback/PlaybackController.h"
 #include "controls/SkinImages.h"
@@ -46,6 +48,16 @@ void CTarvoDlg::ConnectCommands() {
     on(kDelete, [this] { OnDeleteFiles(); });
     on(kLock, [this] { OnUnlockFiles(); });
     on(kKml, [this] { OnKml(); });
+    // Clip marks: I and O wherever the focus is in the window, and the slider's right-click menu.
+    new QShortcut(QKeySequence(Qt::Key_I), this, [this] { OnMarkStart(); });
+    new QShortcut(QKeySequence(Qt::Key_O), this, [this] { OnMarkEnd(); });
+    if (auto* slider = qobject_cast<CVideoSlider*>(Control(kPositionSlider))) {
+        slider->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(slider, &QWidget::customContextMenuRequested, this, [this, slider](QPoint pos) {
+            if (IsBusy()) return;
+            BuildSliderMenu(slider->PositionAtX(pos.x()))->exec(slider->mapToGlobal(pos));
+        });
+    }
 }
 
 bool CTarvoDlg::IsBusy() const { return m_scan != nullptr || m_fileOperationRunning; }

@@ -53,6 +53,7 @@ void CTarvoPlaybackHost::SetPositionSliderValue(int position) {
     }
     // The curve's cursor stands under the thumb, so it follows every move of the thumb.
     if (QWidget* curve = m_window.Control(kGSensorCurve)) curve->update();
+    m_window.ShowClipMarks();
 }
 
 bool CTarvoPlaybackHost::PositionSliderDragging() const {

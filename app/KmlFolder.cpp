@@ -17,3 +17,11 @@ bool GetKmlFolderIn(const QString& documents, QString& folder) {
     if (QFileInfo(folder).isDir()) return true;
     return QDir().mkpath(folder) && QFileInfo(folder).isDir();
 }
+
+bool GetClipsFolder(QString& folder) {
+    folder.clear();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) return false;
+    folder = documents + (documents.endsWith(u'/') ? "" : "/") + QStringLiteral("Velidor/Clips/");
+    return QDir().mkpath(folder) && QFileInfo(folder).isDir();
+}

@@ -10,3 +10,6 @@ bool GetKmlFolder(QString& folder);
 
 // The same below a given documents folder.
 bool GetKmlFolderIn(const QString& documents, QString& folder);
+
+// <documents>/Velidor/Clips/, made as GetKmlFolder makes its folder.
+bool GetClipsFolder(QString& folder);

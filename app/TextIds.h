@@ -58,6 +58,18 @@ constexpr int kTipMinimise = 197;
 constexpr int kTipAbout = 198;
 constexpr int kTipSpeedUnit = 199;
 constexpr int kTipSlower = 204;  // the NEXT button lowers the playback rate
+// Clip export: marks on the position slider, the export and its messages.
+constexpr int kMarkStart = 330;
+constexpr int kMarkEnd = 331;
+constexpr int kExportClipItem = 332;
+constexpr int kClearMarks = 333;
+constexpr int kClipCaption = 334;
+constexpr int kClipSaved = 335;   // %s = folder
+constexpr int kClipFailed = 336;  // %s = folder
+constexpr int kClipAcrossDrives = 337;
+constexpr int kClipNoMarks = 338;
+constexpr int kClipProgress = 339;
+constexpr int kClipCancel = 340;
 
 inline constexpr std::array kAll = {
     kAboutItem,       kEngineError,      kSocketsFailed,    kColumnGroup,      kColumnResolution,
@@ -72,5 +84,7 @@ inline constexpr std::array kAll = {
     kTipMute,         kTipAutoPlay,      kTipKml,           kTipMap,           kTipGSensor,
     kTipUnlock,       kTipClose,         kTipMaximise,      kTipMinimise,      kTipAbout,
     kTipSpeedUnit,    kTipSlower,
+    kMarkStart, kMarkEnd, kExportClipItem, kClearMarks, kClipCaption, kClipSaved, kClipFailed, kClipAcrossDrives,
+    kClipNoMarks, kClipProgress, kClipCancel,
 };
 }  // namespace TextId

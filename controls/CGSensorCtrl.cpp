@@ -301,6 +301,13 @@ void CGSensorCtrl::DrawStill(QPainter& painter, const QSize& client) const {
     DrawCurves(painter);
 }
 
+void CGSensorCtrl::SetClipMarks(double start, double end) {
+    if (m_clipMarks[0] == start && m_clipMarks[1] == end) return;
+    m_clipMarks[0] = start;
+    m_clipMarks[1] = end;
+    update();
+}
+
 void CGSensorCtrl::Render(QPainter& painter) {
     const QSize client = size();
     m_rcPlot = PlotRectFor(client);
@@ -314,6 +321,12 @@ void CGSensorCtrl::Render(QPainter& painter) {
         m_stillKey = key;
     }
     painter.drawImage(QPoint(0, 0), m_still);
+    for (int i = 0; i < 2; ++i) {
+        if (m_clipMarks[i] < 0 || m_bStopped) continue;
+        const int x = m_rcPlot.left() + int(m_clipMarks[i] * m_rcPlot.width());
+        const QColor colour = i == 0 ? QColor(0, 200, 255) : QColor(255, 140, 0);
+        painter.fillRect(QRect(x - 1, m_rcPlot.top(), 2, m_rcPlot.height()), colour);
+    }
     DrawCursor(painter);
     g_bCursorForced = false;
     DrawScaleLabels(painter, client);

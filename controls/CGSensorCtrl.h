@@ -66,6 +66,8 @@ public:
     // The x of a time of the recording and the time under an x, both within the plot.
     int XOfTime(double timeMs) const;
     double TimeOfX(int x) const;
+    // Clip marks of the recording shown, as parts of its length (0..1); negative where there is none.
+    void SetClipMarks(double start, double end);
 
     // Steps 1 to 11 of a paint at the widget's current size, into painter (logical coordinates).
     void Render(QPainter& painter);
@@ -145,6 +147,7 @@ private:
     std::array<QRect, 3> m_rcLegend{};
     QRect m_rcPlot;
 
+    double m_clipMarks[2] = {-1, -1};
     uint64_t m_samplesRevision = 0;
     StillKey m_stillKey;
     QImage m_still;

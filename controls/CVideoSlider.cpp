@@ -95,10 +95,39 @@ void CVideoSlider::paintEvent(QPaintEvent*) {
     PublishDeadZone();
     const QRect channel = ChannelRect();
     PublishCursor();
+    DrawMarks(painter, channel);
     const QRect thumb = SkinSlider::ThumbRect(rect(), channel, value(), minimum(), maximum());
     const QColor colour = m_bDragging ? m_crThumbPressed : m_crThumb;
     const QColor fallback = palette().color(m_bDragging ? QPalette::Highlight : QPalette::Button);
     SkinSlider::DrawThumb(painter, thumb, colour, fallback);
+}
+
+void CVideoSlider::SetMarks(const Marks& marks) {
+    if (marks == m_marks) return;
+    m_marks = marks;
+    update();
+}
+
+void CVideoSlider::DrawMarks(QPainter& painter, const QRect& channel) const {
+    const auto xOf = [&](int position) {
+        return SkinSlider::ThumbRect(rect(), channel, position, minimum(), maximum()).center().x();
+    };
+    if (m_marks.spanFrom >= 0 && m_marks.spanTo >= m_marks.spanFrom) {
+        const int a = xOf(m_marks.spanFrom), b = xOf(m_marks.spanTo);
+        painter.fillRect(QRect(a, channel.top(), std::max(1, b - a), channel.height()), QColor(255, 170, 0, 110));
+    }
+    // Start: a flag to the right; end: a flag to the left, both the full height of the slider.
+    const auto flag = [&](int position, int direction, const QColor& colour) {
+        if (position < 0) return;
+        const int x = xOf(position);
+        painter.fillRect(QRect(x - 1, 1, 2, height() - 2), colour);
+        const QPoint head[3] = {QPoint(x, 1), QPoint(x + direction * 6, 4), QPoint(x, 7)};
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawPolygon(head, 3);
+    };
+    flag(m_marks.start, 1, QColor(0, 200, 255));
+    flag(m_marks.end, -1, QColor(255, 140, 0));
 }
 
 int CVideoSlider::PositionAt(int x) const {

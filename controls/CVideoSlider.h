@@ -34,6 +34,18 @@ public:
     explicit CVideoSlider(QWidget* parent, QWidget* target = nullptr);
 
     bool IsDragging() const { return m_bDragging; }
+
+    // Clip marks of the recording shown, in slider positions; -1 where there is none. The span's part
+    // in this recording (from..to) is tinted.
+    struct Marks {
+        int start = -1, end = -1;
+        int spanFrom = -1, spanTo = -1;
+        bool operator==(const Marks&) const = default;
+    };
+    void SetMarks(const Marks& marks);
+    const Marks& ClipMarks() const { return m_marks; }
+    // The slider position under x, as a click there would set it.
+    int PositionAtX(int x) const { return PositionAt(x); }
     QRect ChannelRect() const { return SkinSlider::Channel(rect()); }
 
     QColor m_crThumb{100, 250, 100};
@@ -55,7 +67,9 @@ private:
     void PublishCursor();
     int PositionAt(int x) const;
     void SendMoved();
+    void DrawMarks(QPainter& painter, const QRect& channel) const;
 
     QWidget* m_target;
     bool m_bDragging = false;
+    Marks m_marks;
 };

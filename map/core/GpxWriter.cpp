@@ -26,7 +26,19 @@ std::string UtcTimeText(int64_t ms) {
 std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsSample>& samples) {
     const bool timed = entry.info.startTime != 0;
     const int rate = GpsRate(entry.info);
-    const std::string name = XmlText(entry.fileName);
+    std::vector<GpxPoint> points;
+    for (const TrackPoint& p : ExportedPoints(entry.info.layout, samples)) {
+        GpxPoint g{p.latitude, p.longitude, p.altitude, p.speedKmh, std::nullopt};
+        if (timed) g.utcMs = entry.info.startTime * 1000 + static_cast<int64_t>(p.sampleIndex) * 1000 / rate;
+        points.push_back(g);
+    }
+    return GpxTrackDocument(entry.fileName, timed ? std::optional<int64_t>(entry.info.startTime * 1000) : std::nullopt,
+                            points);
+}
+
+std::string GpxTrackDocument(const std::string& trackName, std::optional<int64_t> startUtcMs,
+                             const std::vector<GpxPoint>& points) {
+    const std::string name = XmlText(trackName);
     std::string g;
     g += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<gpx version=\"1.1\" creator=\"Velidor\" xmlns=\"http://www.topografix.com/GPX/1/1\"\n"
@@ -36,15 +48,14 @@ std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsSample
          "http://www.garmin.com/xmlschemas/TrackPointExtension/v2 "
          "http://www.garmin.com/xmlschemas/TrackPointExtensionv2.xsd\">\n";
     g += "  <metadata>\n    <name>" + name + "</name>\n";
-    const std::string start = timed ? UtcTimeText(entry.info.startTime * 1000) : std::string();
+    const std::string start = startUtcMs ? UtcTimeText(*startUtcMs) : std::string();
     if (!start.empty()) g += "    <time>" + start + "</time>\n";
     g += "  </metadata>\n  <trk>\n    <name>" + name + "</name>\n    <trkseg>\n";
-    for (const TrackPoint& p : ExportedPoints(entry.info.layout, samples)) {
+    for (const GpxPoint& p : points) {
         g += "      <trkpt lat=\"" + FormatFixed6(p.latitude) + "\" lon=\"" + FormatFixed6(p.longitude) + "\">\n";
         g += "        <ele>" + std::to_string(p.altitude) + "</ele>\n";
-        if (timed) {
-            const int64_t ms = entry.info.startTime * 1000 + static_cast<int64_t>(p.sampleIndex) * 1000 / rate;
-            const std::string when = UtcTimeText(ms);
+        if (p.utcMs) {
+            const std::string when = UtcTimeText(*p.utcMs);
             if (!when.empty()) g += "        <time>" + when + "</time>\n";
         }
         if (p.speedKmh >= 0)  // the extension's speed cannot be negative

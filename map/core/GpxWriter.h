@@ -2,6 +2,8 @@
 // and speed (Garmin TrackPointExtension v2).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,18 @@
 std::string UtcTimeText(int64_t msSince1970);
 
 std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsSample>& samples);
+
+// One track point of any source, its UTC time in milliseconds since 1970 when it has one.
+struct GpxPoint {
+    double latitude = 0;  // decimal degrees
+    double longitude = 0;
+    int32_t altitude = 0;
+    int16_t speedKmh = 0;
+    std::optional<int64_t> utcMs;
+};
+// The same document for points gathered elsewhere (several recordings, part of one).
+std::string GpxTrackDocument(const std::string& name, std::optional<int64_t> startUtcMs,
+                             const std::vector<GpxPoint>& points);
 
 // Like ExportKml, under TrackFileName(entry, ".GPX").
 bool ExportGpx(const std::string& folder, const RecordingEntry& entry, const std::vector<GpsSample>& samples,

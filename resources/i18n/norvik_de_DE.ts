@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Langsamer abspielen</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Start hier markieren</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Ende hier markieren</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Clip exportieren…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Markierungen löschen</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Clip exportieren</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Clip in %s gespeichert.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>Der Clip konnte nicht in %s gespeichert werden.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>Start- und Endmarke liegen in verschiedenen Fahrten. Ein Clip kann nur aus einer Fahrt geschnitten werden.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Setzen Sie zuerst eine Start- und eine Endmarke.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Clip wird exportiert…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

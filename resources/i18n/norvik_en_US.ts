@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Play slower</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Mark start here</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Mark end here</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Export clip…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Clear marks</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Export clip</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Clip saved in %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>The clip could not be saved in %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>The start and end marks lie in different drives. A clip can only be cut from one drive.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Set a start mark and an end mark first.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Exporting the clip…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Más lento</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Marcar inicio aquí</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Marcar fin aquí</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Exportar clip…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Borrar marcas</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Exportar clip</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Clip guardado en %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>No se pudo guardar el clip en %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>Las marcas de inicio y fin están en trayectos distintos. Un clip solo puede cortarse de un mismo trayecto.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Coloque primero una marca de inicio y una de fin.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Exportando el clip…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Lecture plus lente</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Marquer le début ici</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Marquer la fin ici</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Exporter l'extrait…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Effacer les marques</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Exporter l'extrait</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Extrait enregistré dans %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>Impossible d'enregistrer l'extrait dans %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>Les marques de début et de fin se trouvent dans des trajets différents. Un extrait ne peut être découpé que dans un seul trajet.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Placez d'abord une marque de début et une marque de fin.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Exportation de l'extrait…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

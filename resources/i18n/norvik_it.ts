@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Più lento</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Segna l'inizio qui</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Segna la fine qui</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Esporta clip…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Cancella i segni</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Esporta clip</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Clip salvata in %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>Impossibile salvare la clip in %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>I segni di inizio e fine si trovano in viaggi diversi. Una clip può essere tagliata da un solo viaggio.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Imposta prima un segno di inizio e uno di fine.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Esportazione della clip in corso…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 </TS>

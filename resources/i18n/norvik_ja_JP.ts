@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>再生速度を遅くする</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>ここを開始点に設定</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>ここを終了点に設定</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>クリップを書き出す…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>マークを消去</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>クリップの書き出し</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>クリップを%sに保存しました。</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>クリップを%sに保存できませんでした。</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>開始点と終了点が別々の走行にあります。クリップは1つの走行からのみ切り出せます。</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>先に開始点と終了点を設定してください。</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>クリップを書き出しています…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 </TS>

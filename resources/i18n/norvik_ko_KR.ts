@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>느리게 재생</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>여기를 시작점으로 표시</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>여기를 끝점으로 표시</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>클립 내보내기…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>표시 지우기</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>클립 내보내기</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>클립을 %s에 저장했습니다.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>클립을 %s에 저장하지 못했습니다.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>시작점과 끝점이 서로 다른 주행에 있습니다. 클립은 하나의 주행에서만 잘라낼 수 있습니다.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>먼저 시작점과 끝점을 표시하십시오.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>클립을 내보내는 중…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 </TS>

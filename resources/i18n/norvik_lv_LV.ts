@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Lēnāk</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Atzīmēt sākumu šeit</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Atzīmēt beigas šeit</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Eksportēt klipu…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Notīrīt atzīmes</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Klipa eksportēšana</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Klips saglabāts mapē %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>Klipu neizdevās saglabāt mapē %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>Sākuma un beigu atzīmes atrodas dažādos braucienos. Klipu var izgriezt tikai no viena brauciena.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Vispirms atzīmējiet sākumu un beigas.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Notiek klipa eksportēšana…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Atcelt</translation>
+    </message>
 </context>
 </TS>

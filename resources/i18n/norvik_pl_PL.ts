@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Wolniej</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Oznacz początek tutaj</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Oznacz koniec tutaj</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Eksportuj klip…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Wyczyść znaczniki</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Eksport klipu</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Klip zapisano w %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>Nie udało się zapisać klipu w %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>Znaczniki początku i końca leżą w różnych przejazdach. Klip można wyciąć tylko z jednego przejazdu.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Najpierw ustaw znacznik początku i końca.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Eksportowanie klipu…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Mais lento</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Marcar início aqui</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Marcar fim aqui</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Exportar clip…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Limpar marcas</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Exportar clip</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Clip guardado em %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>Não foi possível guardar o clip em %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>As marcas de início e de fim estão em viagens diferentes. Um clip só pode ser cortado de uma única viagem.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Defina primeiro uma marca de início e uma de fim.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>A exportar o clip…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

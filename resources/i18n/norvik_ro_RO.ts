@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Mai încet</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Marchează începutul aici</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Marchează sfârșitul aici</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Exportă clipul…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Șterge marcajele</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Exportare clip</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Clipul a fost salvat în %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>Clipul nu a putut fi salvat în %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>Marcajele de început și de sfârșit se află în drumuri diferite. Un clip poate fi decupat dintr-un singur drum.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Setați mai întâi un marcaj de început și unul de sfârșit.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Se exportă clipul…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
 </context>
 </TS>

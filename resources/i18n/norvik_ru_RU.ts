@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Медленнее</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Отметить начало здесь</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Отметить конец здесь</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Экспорт фрагмента…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Снять отметки</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Экспорт фрагмента</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Фрагмент сохранён в %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>Не удалось сохранить фрагмент в %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>Отметки начала и конца находятся в разных поездках. Фрагмент можно вырезать только из одной поездки.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Сначала поставьте отметки начала и конца.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Фрагмент экспортируется…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Pomalšie</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Označiť začiatok tu</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Označiť koniec tu</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Exportovať klip…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Vymazať značky</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Export klipu</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Klip bol uložený do %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>Klip sa nepodarilo uložiť do %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>Značky začiatku a konca ležia v rôznych jazdách. Klip možno vystrihnúť iba z jednej jazdy.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Najprv nastavte značku začiatku a konca.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Exportuje sa klip…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>Повільніше</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>Позначити початок тут</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>Позначити кінець тут</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>Експортувати фрагмент…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>Зняти позначки</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>Експорт фрагмента</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>Фрагмент збережено в %s.</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>Не вдалося зберегти фрагмент у %s.</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>Позначки початку й кінця розташовані в різних поїздках. Фрагмент можна вирізати лише з однієї поїздки.</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>Спочатку поставте позначки початку й кінця.</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>Триває експорт фрагмента…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>减慢播放速度</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>在此标记起点</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>在此标记终点</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>导出片段…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>清除标记</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>导出片段</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>片段已保存到 %s。</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>无法将片段保存到 %s。</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>起点和终点标记位于不同的行程中。片段只能从同一行程中截取。</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>请先设置起点和终点标记。</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>正在导出片段…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 </TS>

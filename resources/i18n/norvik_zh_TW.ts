@@ -215,5 +215,49 @@
         <source>Next</source>
         <translation>減慢播放速度</translation>
     </message>
+    <message id="330">
+        <source>Mark start here</source>
+        <translation>在此標記起點</translation>
+    </message>
+    <message id="331">
+        <source>Mark end here</source>
+        <translation>在此標記終點</translation>
+    </message>
+    <message id="332">
+        <source>Export clip…</source>
+        <translation>匯出片段…</translation>
+    </message>
+    <message id="333">
+        <source>Clear marks</source>
+        <translation>清除標記</translation>
+    </message>
+    <message id="334">
+        <source>Export clip</source>
+        <translation>匯出片段</translation>
+    </message>
+    <message id="335">
+        <source>Clip saved in %s.</source>
+        <translation>片段已儲存至 %s。</translation>
+    </message>
+    <message id="336">
+        <source>The clip could not be saved in %s.</source>
+        <translation>無法將片段儲存至 %s。</translation>
+    </message>
+    <message id="337">
+        <source>The start and end marks lie in different drives. A clip can only be cut from one drive.</source>
+        <translation>起點與終點標記位於不同的行程中。片段只能從同一行程中擷取。</translation>
+    </message>
+    <message id="338">
+        <source>Set a start mark and an end mark first.</source>
+        <translation>請先設定起點與終點標記。</translation>
+    </message>
+    <message id="339">
+        <source>Exporting the clip…</source>
+        <translation>正在匯出片段…</translation>
+    </message>
+    <message id="340">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 </TS>

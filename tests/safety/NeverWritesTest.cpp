@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "catalogue/CRecordingCatalog.h"
+#include "export/ClipExport.h"
 #include "map/core/TrackPlotting.h"
 #include "map/core/RecordingExport.h"
 #include "telemetry/TelemetryTrack.h"
@@ -69,6 +70,27 @@ TEST_F(NeverWrites, ScanTelemetryAndExportLeaveTheCardAsItWas) {
     // Two files per recording landed in the export folder, none on the card.
     EXPECT_EQ(size_t(std::distance(fs::directory_iterator(out), fs::directory_iterator())),
               2 * catalog.Entries().size());
+    RemoveTree(out);
+    ExpectUnchanged(before, Card());
+}
+
+// A clip of every drive, from the middle of its first recording into the next, reads the card only.
+TEST_F(NeverWrites, ClipExportLeavesTheCardAsItWas) {
+    const CardSnapshot before = TakeCardSnapshot(Card());
+    CRecordingCatalog catalog;
+    ASSERT_TRUE(catalog.Load(Card()));
+    const std::string out = TemporaryFolder("clips");
+    int written = 0;
+    for (const RecordingGroup& g : catalog.Groups()) {
+        const RecordingEntry& first = catalog.Entries()[size_t(g.firstEntry)];
+        const int64_t from = first.info.startTime * 1000 + first.info.durationMs / 2;
+        const int64_t to = g.entryCount > 1 ? from + first.info.durationMs : from + 1000;
+        const ClipExportResult r = ExportClip(catalog.Entries(), from, to, out);
+        EXPECT_EQ(r.outcome, ClipOutcome::Written) << first.Path() << ": " << r.error;
+        EXPECT_TRUE(r.folder.starts_with(out)) << r.folder;
+        written += r.outcome == ClipOutcome::Written;
+    }
+    EXPECT_EQ(written, s_card.drives);
     RemoveTree(out);
     ExpectUnchanged(before, Card());
 }

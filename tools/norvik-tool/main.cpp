@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "ClipCommand.h"
 #include "EventsCommand.h"
 #include "JsonOutput.h"
 #include "TrackExportCommands.h"
@@ -26,6 +27,7 @@ const char* const kHelp =
     "  kml FILE     write the track of one recording as a KML file\n"
     "  gpx FILE     write the track of one recording as a GPX file\n"
     "  events DIR   the G-force events of every recording of a folder tree\n"
+    "  clip DIR     write a span of a drive as a clip folder (video, track, telemetry, fingerprints)\n"
     "\n"
     "JSON goes to standard output. 'norvik-tool COMMAND --help' tells more.\n";
 
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
     }
     if (track_export::HelpFor(command)) return track_export::Run(argc, argv);
     if (command == "events") return events_command::Run(argc, argv);
+    if (command == "clip") return clip_command::Run(argc, argv);
     const char* help = command == "info" ? kInfoHelp : command == "scan" ? kScanHelp : command == "track" ? kTrackHelp : nullptr;
     if (!help) {
         std::cerr << "norvik-tool: unknown command '" << command << "'\n" << kHelp;

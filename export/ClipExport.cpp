@@ -1,0 +1,233 @@
+#include "export/ClipExport.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <system_error>
+
+#include "export/ClipManifest.h"
+#include "export/ClipSpan.h"
+#include "export/ClipTelemetry.h"
+#include "export/FileDigest.h"
+#include "export/StreamCopy.h"
+#include "map/core/TrackPoints.h"
+#include "telemetry/LocalTime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SourceStat {
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;
+    bool operator==(const SourceStat&) const = default;
+};
+
+std::optional<SourceStat> StatOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return SourceStat{uint64_t(st.st_size), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+// Overall progress over the copy and the digests, weighed by the bytes each reads.
+class Progress {
+public:
+    Progress(const ClipProgress& report, double totalBytes)
+        : m_report(report), m_total(std::max(totalBytes, 1.0)) {}
+    bool At(double bytes) {
+        if (m_cancelled) return false;
+        if (m_report && !m_report(std::min(bytes / m_total, 1.0))) m_cancelled = true;
+        return !m_cancelled;
+    }
+    bool Cancelled() const { return m_cancelled; }
+
+private:
+    const ClipProgress& m_report;
+    double m_total;
+    bool m_cancelled = false;
+};
+
+class ClipWriter {
+public:
+    ClipWriter(const std::vector<RecordingEntry>& entries, const SpanResolution& span,
+               const std::string& folder, const ClipProgress& report)
+        : m_entries(entries), m_span(span), m_folder(folder), m_report(report) {}
+
+    // Fills the folder; an error text, or empty on success (check Cancelled()).
+    std::string Write(int64_t fromMs, int64_t toMs) {
+        double copyBytes = 0, sourceBytes = 0;
+        for (const ClipPiece& p : m_span.pieces) {
+            const RecordingEntry& e = m_entries[p.entry];
+            const auto st = StatOf(e.Path());
+            if (!st) return "cannot read " + e.Path();
+            m_stats.push_back(*st);
+            sourceBytes += double(st->size);
+            if (e.info.durationMs)
+                copyBytes += double(st->size) * double(p.toMs - p.fromMs) / e.info.durationMs;
+        }
+        m_progress.emplace(m_report, 2 * copyBytes + sourceBytes);
+
+        // The sources' fingerprints are taken on a second thread while the copy reads them too.
+        std::atomic<uint64_t> hashed{0};
+        std::atomic<bool> stop{false};
+        auto sourceHashes = std::async(std::launch::async, [&] {
+            std::vector<std::optional<std::string>> hashes;
+            for (const ClipPiece& p : m_span.pieces) {
+                const uint64_t before = hashed.load();
+                hashes.push_back(FileSha256(m_entries[p.entry].Path(), [&](uint64_t bytes) {
+                    hashed = before + bytes;
+                    return !stop.load();
+                }));
+            }
+            return hashes;
+        });
+        struct StopOnExit {
+            std::atomic<bool>& stop;
+            ~StopOnExit() { stop = true; }
+        } stopOnExit{stop};  // destroyed before the future, whose destructor waits for the thread
+
+        std::vector<CopySource> sources;
+        for (const ClipPiece& p : m_span.pieces)
+            sources.push_back({m_entries[p.entry].Path(), p.fromMs, p.toMs});
+        const CopyResult copy = CopyStreams(sources, File("clip.mp4"), [&](double done) {
+            return m_progress->At(done * copyBytes + double(hashed.load()));
+        });
+        if (!copy.ok) return copy.error;
+
+        std::vector<SpanTelemetry> parts;
+        for (size_t i = 0; i < m_span.pieces.size(); ++i) {
+            const ClipPiece& p = m_span.pieces[i];
+            SpanTelemetry part;
+            part.entry = &m_entries[p.entry];
+            part.fromMs = i == 0 ? copy.firstKeyFrameMs : p.fromMs;
+            part.toMs = p.toMs;
+            if (!ReadTelemetryTrack(part.entry->Path(), part.entry->info, part.track))
+                return "cannot read " + part.entry->Path();
+            parts.push_back(std::move(part));
+        }
+        const RecordingEntry& first = m_entries[m_span.pieces.front().entry];
+        const std::string name = ClipFolderName(first, fromMs);
+        for (const auto& [file, text] : {std::pair{"track.gpx", SpanGpx(name, parts)},
+                                         {"track.kml", SpanKml(parts)},
+                                         {"telemetry.csv", TelemetryCsv(parts)}})
+            if (!WriteWholeFile(File(file), text)) return "cannot write " + File(file);
+
+        ManifestSpan span{fromMs, toMs, EntryStartMs(first) + copy.firstKeyFrameMs};
+        if (!m_progress->At(copyBytes + double(hashed.load()))) return {};
+        const std::vector<std::optional<std::string>> hashes = sourceHashes.get();
+        m_done = copyBytes + sourceBytes;
+        std::vector<ManifestSource> manifestSources;
+        for (size_t i = 0; i < m_span.pieces.size(); ++i) {
+            const RecordingEntry& e = m_entries[m_span.pieces[i].entry];
+            const auto& hash = hashes[i];
+            if (!hash) return "cannot read " + e.Path();
+            if (StatOf(e.Path()) != m_stats[i]) return e.Path() + " changed during the export";
+            manifestSources.push_back(
+                {e.subFolder + e.fileName, m_stats[i].size, m_stats[i].modifiedNs / 1000000, *hash});
+        }
+        std::vector<ManifestFile> files;
+        for (const char* file : {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv"}) {
+            const auto st = StatOf(File(file));
+            const auto hash = st ? Digest(File(file)) : std::nullopt;
+            if (!hash) return "cannot read " + File(file);
+            files.push_back({file, st->size, *hash});
+        }
+        if (!WriteWholeFile(File("manifest.json"), ManifestJson(span, manifestSources, files)))
+            return "cannot write " + File("manifest.json");
+        return {};
+    }
+
+    bool Cancelled() const { return m_progress && m_progress->Cancelled(); }
+
+private:
+    std::string File(const std::string& name) const { return m_folder + "/" + name; }
+
+    std::optional<std::string> Digest(const std::string& path) {
+        const double before = m_done;
+        auto hash = FileSha256(path, [&](uint64_t bytes) { return m_progress->At(before + double(bytes)); });
+        if (const auto st = StatOf(path)) m_done = before + double(st->size);
+        return hash;
+    }
+
+    const std::vector<RecordingEntry>& m_entries;
+    const SpanResolution& m_span;
+    const std::string m_folder;
+    const ClipProgress& m_report;
+    std::optional<Progress> m_progress;
+    std::vector<SourceStat> m_stats;
+    double m_done = 0;
+};
+
+// Puts the finished folder in place of an older one of the same name, removed only once replaced.
+std::string Publish(const std::string& temporary, const std::string& folder) {
+    std::error_code ec;
+    std::string aside;
+    if (fs::exists(fs::symlink_status(folder))) {
+        aside = temporary + ".old";
+        fs::rename(folder, aside, ec);
+        if (ec) return "cannot replace " + folder + ": " + ec.message();
+    }
+    fs::rename(temporary, folder, ec);
+    if (ec) {
+        if (!aside.empty()) fs::rename(aside, folder, ec);
+        return "cannot write " + folder;
+    }
+    if (!aside.empty()) fs::remove_all(aside, ec);
+    return {};
+}
+
+}  // namespace
+
+std::string ClipFolderName(const RecordingEntry& first, int64_t fromMs) {
+    const std::string& file = first.fileName;
+    const size_t dot = file.rfind('.');
+    std::string name = dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
+    int64_t seconds = fromMs / 1000;
+    if (fromMs % 1000 < 0) --seconds;
+    if (const auto f = LocalFieldsFromTime(seconds)) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "_%04d_%02d_%02d_%02d-%02d-%02d", f->year, f->month, f->day, f->hour,
+                      f->minute, f->second);
+        name += buf;
+    }
+    return name;
+}
+
+ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t fromMs, int64_t toMs,
+                            const std::string& outParent, const ClipProgress& progress) {
+    ClipExportResult result;
+    const SpanResolution span = ResolveSpan(entries, fromMs, toMs);
+    if (span.pieces.empty()) {
+        result.outcome = ClipOutcome::OutsideDrive;
+        result.error = span.error;
+        return result;
+    }
+    const std::string parent = outParent.empty() ? std::string(".") : outParent;
+    result.folder = JoinOutputPath(parent, ClipFolderName(entries[span.pieces.front().entry], fromMs));
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    std::string pattern = JoinOutputPath(
+        parent, "." + ClipFolderName(entries[span.pieces.front().entry], fromMs) + ".partial-XXXXXX");
+    if (!::mkdtemp(pattern.data())) {
+        result.error = "cannot write into " + parent;
+        return result;
+    }
+    ::chmod(pattern.c_str(), 0755);  // mkdtemp makes it private to the user
+    ClipWriter writer(entries, span, pattern, progress);
+    std::string error = writer.Write(fromMs, toMs);
+    if (error.empty() && !writer.Cancelled()) error = Publish(pattern, result.folder);
+    if (writer.Cancelled()) {
+        result.outcome = ClipOutcome::Cancelled;
+    } else if (error.empty()) {
+        result.outcome = ClipOutcome::Written;
+        return result;
+    } else {
+        result.error = error;
+    }
+    fs::remove_all(pattern, ec);
+    return result;
+}

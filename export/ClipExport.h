@@ -1,0 +1,31 @@
+// Writes a span of one drive as a clip folder: clip.mp4, track.gpx, track.kml, telemetry.csv and
+// manifest.json. The folder is built under a temporary name and renamed when complete; a failed or
+// cancelled export removes it again. Recordings are only read.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogue/CRecordingCatalog.h"
+
+enum class ClipOutcome { Written, OutsideDrive, Failed, Cancelled };
+
+struct ClipExportResult {
+    ClipOutcome outcome = ClipOutcome::Failed;
+    std::string folder;  // the folder written, or that would have been
+    std::string error;   // why it was not written
+};
+
+// Called with the part done (0..1); false cancels.
+using ClipProgress = std::function<bool(double done)>;
+
+// "<first recording's name without extension>_<YYYY_MM_DD_HH-MM-SS of fromMs, local time>".
+std::string ClipFolderName(const RecordingEntry& first, int64_t fromMs);
+
+// entries as the catalogue keeps them; fromMs and toMs in milliseconds since 1970. The folder goes into
+// outParent (made when missing); an earlier folder of the same name is replaced only once the new one is
+// complete.
+ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t fromMs, int64_t toMs,
+                            const std::string& outParent, const ClipProgress& progress = {});

@@ -1,0 +1,28 @@
+#include "export/ClipManifest.h"
+
+#include <nlohmann/json.hpp>
+
+#include "export/ClipSpan.h"
+#include "map/core/GpxWriter.h"
+
+namespace {
+nlohmann::ordered_json Moment(int64_t ms) { return {{"local", LocalTimeText(ms)}, {"utc", UtcTimeText(ms)}}; }
+}  // namespace
+
+std::string ManifestJson(const ManifestSpan& span, const std::vector<ManifestSource>& sources,
+                         const std::vector<ManifestFile>& files) {
+    nlohmann::ordered_json j;
+    j["program"] = {{"name", "Velidor"}, {"executable", "norvik"}, {"version", NORVIK_VERSION}};
+    j["span"] = {
+        {"from", Moment(span.fromMs)}, {"to", Moment(span.toMs)}, {"clipStart", Moment(span.clipStartMs)}};
+    j["sources"] = nlohmann::ordered_json::array();
+    for (const ManifestSource& s : sources)
+        j["sources"].push_back({{"path", s.path},
+                                {"size", s.size},
+                                {"modified", UtcTimeText(s.modifiedMs)},
+                                {"sha256", s.sha256}});
+    j["files"] = nlohmann::ordered_json::array();
+    for (const ManifestFile& f : files)
+        j["files"].push_back({{"name", f.name}, {"size", f.size}, {"sha256", f.sha256}});
+    return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}

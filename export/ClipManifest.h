@@ -1,0 +1,28 @@
+// manifest.json of a clip folder: what made it, the span, and the fingerprints of what went in and out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ManifestSpan {
+    int64_t fromMs = 0;  // the marks, milliseconds since 1970
+    int64_t toMs = 0;
+    int64_t clipStartMs = 0;  // the key frame the clip starts with
+};
+
+struct ManifestSource {
+    std::string path;  // below the opened folder
+    uint64_t size = 0;
+    int64_t modifiedMs = 0;
+    std::string sha256;
+};
+
+struct ManifestFile {
+    std::string name;
+    uint64_t size = 0;
+    std::string sha256;
+};
+
+std::string ManifestJson(const ManifestSpan& span, const std::vector<ManifestSource>& sources,
+                         const std::vector<ManifestFile>& files);
