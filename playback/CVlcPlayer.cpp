@@ -103,6 +103,27 @@ void CVlcPlayer::EndHold(Slot& slot) {
     if (slot.holding.joinable()) slot.holding.join();
 }
 
+void CVlcPlayer::ApplyAudioOnceOutputExists(Slot& slot) {
+    EndHold(slot);
+    slot.holdCancelled = false;
+    slot.holding = std::thread([this, &slot] {
+        constexpr auto kPoll = std::chrono::milliseconds(5);
+        constexpr int kPolls = 1000;
+        for (int i = 0; i < kPolls; ++i) {
+            {
+                std::lock_guard<std::mutex> guard(slot.holdLock);
+                if (slot.holdCancelled) return;
+                if (m_api.libvlc_audio_get_mute(slot.player) != -1) {
+                    m_api.libvlc_audio_set_volume(slot.player, m_volume);
+                    m_api.libvlc_audio_set_mute(slot.player, m_muted ? 1 : 0);
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(kPoll);
+        }
+    });
+}
+
 void CVlcPlayer::HoldFirstPicture(Slot& slot) {
     EndHold(slot);
     slot.holdCancelled = false;
@@ -261,6 +282,7 @@ bool CVlcPlayer::PlayPrepared() {
     // In front before it resumes, so its report of playing reaches the callback.
     m_front = int(&next - m_slots);
     m_api.libvlc_media_player_play(next.player);
+    ApplyAudioOnceOutputExists(next);
     m_playing = 1;
     m_paused = 0;
     Settle(old);

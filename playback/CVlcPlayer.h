@@ -118,7 +118,7 @@ private:
         std::atomic<int64_t> reportedTime{-1};
         std::atomic<int64_t> reportedLength{-1};
         std::thread stopping;  // a stop handed off the caller's thread
-        std::thread holding;   // brings the prepared recording's first picture out
+        std::thread holding;   // brings the prepared recording's first picture out, then its sound level
         std::mutex holdLock;
         bool holdCancelled = false;
     };
@@ -133,6 +133,9 @@ private:
     // would move the clock on by the caching time).
     void HoldFirstPicture(Slot& slot);
     static void EndHold(Slot& slot);
+    // The engine gives a player's audio output volume and mute only while it has one, which a player
+    // taking over may not have yet: they are given as soon as it has.
+    void ApplyAudioOnceOutputExists(Slot& slot);
     // Sets a new media of path on the slot's player; the media is released with the player's.
     bool SetMedia(Slot& slot, const std::string& path, const char* extraOption);
     void ApplyAudioAndRate(Slot& slot);
@@ -158,8 +161,8 @@ private:
     int m_loaded = 1;
     int m_playing = 0;
     int m_paused = 1;
-    int m_volume = 200;
-    bool m_muted = false;
+    std::atomic<int> m_volume{200};
+    std::atomic<bool> m_muted{false};
     float m_rate = 1.0f;
 
     vlc::Api m_api{};

@@ -43,6 +43,7 @@ bool ResolveApi(void* module, Api& api, const char** missing) {
     NORVIK_RESOLVE(libvlc_media_get_stats);
     NORVIK_RESOLVE(libvlc_audio_set_volume);
     NORVIK_RESOLVE(libvlc_audio_set_mute);
+    NORVIK_RESOLVE(libvlc_audio_get_mute);
     NORVIK_RESOLVE(libvlc_video_set_key_input);
     NORVIK_RESOLVE(libvlc_video_set_mouse_input);
     NORVIK_RESOLVE(libvlc_video_take_snapshot);

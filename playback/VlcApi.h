@@ -142,6 +142,7 @@ struct Api {
 
     int (*libvlc_audio_set_volume)(MediaPlayer*, int volume);
     void (*libvlc_audio_set_mute)(MediaPlayer*, int on);
+    int (*libvlc_audio_get_mute)(MediaPlayer*);
 
     void (*libvlc_video_set_key_input)(MediaPlayer*, unsigned on);
     void (*libvlc_video_set_mouse_input)(MediaPlayer*, unsigned on);
