@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kPollMs = 5;
-constexpr int kGiveUpMs = 120000;
+constexpr int kGiveUpMs = 90000;
 
 struct NoDialogs : IShellDialogs {
     int RunModal(QDialog&) override { return 0; }
@@ -103,7 +103,8 @@ int Smoothness(CTarvoDlg& window, int fastPresses) {
             for (int i = 0; i < fastPresses; ++i) window.Button(ControlId::kFast)->click();
             pressed = true;
         }
-        if (!pressed || !engine.IsPlaying()) return false;
+        if (!pressed) return false;
+        if (!engine.IsPlaying()) return at >= 0;  // the end came between two looks
         if (time < at) return true;  // the end came and the recording opened again
         int d = 0, l = 0;
         if (time > 0 && engine.GetPictureStats(d, l)) {
