@@ -194,7 +194,9 @@ CGdipButton* CTarvoDlg::Button(int id) const { return qobject_cast<CGdipButton*>
 
 void CTarvoDlg::AttachEngineWindow() {
     if (!m_engine || !m_engine->IsLoaded() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    const auto nativeWindow = [](QWidget* surface) { return surface->internalWinId() ? surface->internalWinId() : surface->winId(); };
+    const auto nativeWindow = [](QWidget* surface) {
+        return surface->internalWinId() ? surface->internalWinId() : surface->winId();
+    };
     if (const WId window = nativeWindow(m_videoSurface); window != m_engineWindow) {
         m_engineWindow = window;
         m_engine->SetHwnd(static_cast<uint32_t>(window));

@@ -126,7 +126,7 @@ private:
     void Create(const VlcEngineOptions& options);
     bool CreateSlot(Slot& slot);
     void ReleaseSlot(Slot& slot);
-    // Waits for a stop of the slot's player still running on its own thread.
+    // Ends the slot's hold and waits for a stop of its player still running on a thread of its own.
     static void Settle(Slot& slot);
     // Once the slot's player holds paused at its start, seeks it to its start: the seek decodes the
     // first picture, so the video output exists and shows it before the hand-over (a frame step
