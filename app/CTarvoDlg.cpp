@@ -143,6 +143,8 @@ void CTarvoDlg::CreateControls() {
     m_videoBackground = new CVideoStaticBg(this, this);
     AddControl(kVideoBackground, m_videoBackground);
     m_videoSurface = AddControl(kVideoSurface, new CVideoStatic(this, this));
+    m_videoStandby = new CVideoStatic(this, this);
+    m_videoStandby->hide();
     AddButton(kPlay, 129, 132, true);
     AddControl(kGSensorCurve, new CGSensorCtrl(this))->setGeometry(kTemplateCurve);
     AddControl(kPositionSlider, new CVideoSlider(this, this));
@@ -186,6 +188,7 @@ void CTarvoDlg::CreateControls() {
 
     // The video surface lies over its background; nothing else overlaps.
     m_videoBackground->lower();
+    m_videoStandby->lower();
 }
 
 QWidget* CTarvoDlg::Control(int id) const {
@@ -197,16 +200,34 @@ CGdipButton* CTarvoDlg::Button(int id) const { return qobject_cast<CGdipButton*>
 
 void CTarvoDlg::AttachEngineWindow() {
     if (!m_engine || !m_engine->IsLoaded() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    const WId window = m_videoSurface->internalWinId() ? m_videoSurface->internalWinId() : m_videoSurface->winId();
-    if (window == m_engineWindow) return;
-    m_engineWindow = window;
-    m_engine->SetHwnd(static_cast<uint32_t>(window));
+    const auto nativeWindow = [](QWidget* surface) {
+        return surface->internalWinId() ? surface->internalWinId() : surface->winId();
+    };
+    if (const WId window = nativeWindow(m_videoSurface); window != m_engineWindow) {
+        m_engineWindow = window;
+        m_engine->SetHwnd(static_cast<uint32_t>(window));
+    }
+    if (const WId window = nativeWindow(m_videoStandby); window != m_standbyWindow) {
+        m_standbyWindow = window;
+        m_engine->SetStandbyHwnd(static_cast<uint32_t>(window));
+    }
+}
+
+void CTarvoDlg::SwapVideoSurfaces() {
+    std::swap(m_videoSurface, m_videoStandby);
+    std::swap(m_engineWindow, m_standbyWindow);
+    SetControlId(m_videoSurface, kVideoSurface);
+    SetControlId(m_videoStandby, 0);
+    m_controls[kVideoSurface] = m_videoSurface;
+    m_videoSurface->setGeometry(m_videoStandby->geometry());
+    m_videoSurface->raise();  // restacks the native window, which stackUnder does not
 }
 
 void CTarvoDlg::InitEngine() {
     if (m_engine->IsLoaded()) {
         AttachEngineWindow();
         m_videoSurface->installEventFilter(this);
+        m_videoStandby->installEventFilter(this);
         m_engine->SetRate(1.0f);
         m_engine->SetVolume(kStartVolume);
     } else {

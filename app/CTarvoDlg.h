@@ -62,6 +62,8 @@ public:
 
     void LayoutControls(int cx, int cy);
     void FitVideoSurface();
+    // The standby video surface comes to the front in the place of the current one, which goes beneath.
+    void SwapVideoSurfaces();
     void ShowControls(bool show);
 
     // Commands of the window buttons and switches.
@@ -202,6 +204,7 @@ private:
     std::map<int, QWidget*> m_controls;
     CVideoStaticBg* m_videoBackground = nullptr;
     QWidget* m_videoSurface = nullptr;
+    QWidget* m_videoStandby = nullptr;  // beneath m_videoSurface: the next recording is prepared in it
     QWidget* m_mapWindow = nullptr;
     CKeldaToolTipCtrl* m_toolTips = nullptr;
     std::map<int, QBasicTimer> m_timers;
@@ -219,7 +222,8 @@ private:
     bool m_closeAfterFileOperation = false;
     bool m_painted = false;
     QSet<QObject*> m_heldWhileBusy;
-    WId m_engineWindow = 0;  // the native window the engine draws into
+    WId m_engineWindow = 0;   // the native window the engine draws into
+    WId m_standbyWindow = 0;  // the one its standby player draws into
 
     int m_clientCx = 0;
     int m_clientCy = 0;

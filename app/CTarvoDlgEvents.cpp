@@ -75,7 +75,7 @@ void CTarvoDlg::FilterInputWhileBusy(QWidget* widget) {
 bool CTarvoDlg::eventFilter(QObject* watched, QEvent* event) {
     // Qt may give the video surface a new native window before it first shows; the engine must draw
     // into the one that is on the screen.
-    if (watched == m_videoSurface && event->type() == QEvent::WinIdChange)
+    if ((watched == m_videoSurface || watched == m_videoStandby) && event->type() == QEvent::WinIdChange)
         QMetaObject::invokeMethod(this, [this] { AttachEngineWindow(); }, Qt::QueuedConnection);
     if (IsBusy() && m_heldWhileBusy.contains(watched)) {
         switch (event->type()) {

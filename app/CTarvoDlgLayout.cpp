@@ -77,6 +77,7 @@ void CTarvoDlg::FitVideoSurface() {
     if (m_catalog.GetCurrentPictureSize(w, h)) picture = QSize(w, h);
     const QSize edge = m_videoBackground->HasClientEdge() ? QSize(kSystemEdge, kSystemEdge) : QSize(0, 0);
     Move(m_videoSurface, FitVideoRect(m_videoBackground->geometry(), m_fullScreen, edge, picture));
+    if (m_videoStandby->isVisible()) m_videoStandby->setGeometry(m_videoSurface->geometry());
 }
 
 void CTarvoDlg::ShowControls(bool show) {

@@ -19,6 +19,7 @@
 #include "controls/CMySliderControl.h"
 #include "controls/CPngStatic.h"
 #include "controls/CVideoSlider.h"
+#include "controls/CVideoStatic.h"
 #include "map/CHtmlMapDlg.h"
 #include "map/MapChannel.h"
 #include "playback/CatalogueTelemetrySync.h"
@@ -29,9 +30,33 @@
 
 using namespace ControlId;
 
-void CTarvoPlaybackHost::ShowVideoSurface(bool show) { m_window.m_videoSurface->setVisible(show); }
+void CTarvoPlaybackHost::ShowVideoSurface(bool show) {
+    m_window.m_videoSurface->setVisible(show);
+    if (!show) static_cast<CVideoStatic*>(m_window.m_videoSurface)->SetEngineDrawn(false);
+}
 
 void CTarvoPlaybackHost::FitVideoSurface() { m_window.FitVideoSurface(); }
+
+// Shown beneath the front surface and painting nothing, so that, once in front, it shows the old
+// picture until the engine draws its own. Its native window may only now be final, so the engine is
+// told about it before a recording is prepared in it.
+void CTarvoPlaybackHost::ShowStandbySurface(bool show) {
+    auto* standby = static_cast<CVideoStatic*>(m_window.m_videoStandby);
+    if (show) {
+        standby->SetEngineDrawn(true);
+        standby->setGeometry(m_window.m_videoSurface->geometry());
+        standby->show();
+        standby->lower();  // restacks the native window, which stackUnder does not
+        m_window.AttachEngineWindow();
+        return;
+    }
+    standby->hide();
+    standby->SetEngineDrawn(false);
+}
+
+void CTarvoPlaybackHost::SwapVideoSurfaces() { m_window.SwapVideoSurfaces(); }
+
+void CTarvoPlaybackHost::ReportHandover(const std::string& name, int ms) { TimingReport("handover", name, ms); }
 
 void CTarvoPlaybackHost::SetPlayButtonAlternate(bool alternate) {
     CGdipButton* play = m_window.Button(kPlay);
@@ -136,6 +161,7 @@ void CTarvoDlg::CreatePlayback() {
     m_playback->SetTelemetryEnabled(m_gsensorEnabled, m_mapEnabled);
     m_playback->AttachDriveViews({dynamic_cast<IEventMarksView*>(Control(kGSensorCurve)),
                                   dynamic_cast<IFileListView*>(Control(kFileList)), dynamic_cast<IMapView*>(m_mapWindow)});
+    m_playback->SetHandoverEnabled(qEnvironmentVariable("NORVIK_HANDOVER") != QLatin1String("0"));
     if (m_engine->IsLoaded()) m_engine->AttachEvents(EngineEventCallback, m_playback.get());
 }
 

@@ -12,6 +12,9 @@ public:
     explicit CTarvoPlaybackHost(CTarvoDlg& window) : m_window(window) {}
     void ShowVideoSurface(bool show) override;
     void FitVideoSurface() override;
+    void ShowStandbySurface(bool show) override;
+    void SwapVideoSurfaces() override;
+    void ReportHandover(const std::string& name, int ms) override;
     void SetPlayButtonAlternate(bool alternate) override;
     int PositionSliderValue() const override;
     void SetPositionSliderValue(int position) override;

@@ -35,6 +35,14 @@ double MsSinceProcessStart() {
 }
 }  // namespace
 
+void TimingReport(const char* what, const std::string& name, int ms) {
+    static const bool enabled = !qEnvironmentVariableIsEmpty("NORVIK_TIMING");
+    if (!enabled) return;
+    char line[512];
+    const int n = std::snprintf(line, sizeof line, "norvik-timing: %s %s %d\n", what, name.c_str(), ms);
+    if (n > 0 && size_t(n) < sizeof line) (void)!::write(STDERR_FILENO, line, size_t(n));
+}
+
 void TimingMark(const char* what) {
     static const bool enabled = !qEnvironmentVariableIsEmpty("NORVIK_TIMING");
     if (!enabled) return;

@@ -19,7 +19,10 @@ CVideoStatic::CVideoStatic(QWidget* parent, QWidget* target) : QWidget(parent), 
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CVideoStatic::ShowOverlay(bool show) { m_bOverlay = show; }
+void CVideoStatic::ShowOverlay(bool show) {
+    m_bOverlay = show;
+    if (show) SetEngineDrawn(false);
+}
 
 void CVideoStatic::SetOverlayNumber(int number) {
     m_nOverlayNumber = number;

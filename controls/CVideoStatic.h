@@ -14,8 +14,12 @@ public:
     // The full-screen toggle goes to target (the main window); none when target is null.
     explicit CVideoStatic(QWidget* parent, QWidget* target = nullptr);
 
-    // Sets the flag only: what is already on screen stays until the next repaint.
+    // Sets the flag only: what is already on screen stays until the next repaint. Showing it ends
+    // SetEngineDrawn.
     void ShowOverlay(bool show);
+    // The engine's picture is all there is to see: the surface paints nothing, not even when it comes
+    // to the front, so the screen keeps what it shows until the engine's next picture.
+    void SetEngineDrawn(bool drawn) { setUpdatesEnabled(!drawn); }
     // Stores the count and repaints the whole surface at once.
     void SetOverlayNumber(int number);
     void SetOverlayCaption(const QString& caption) { m_strOverlayCaption = caption; }

@@ -25,6 +25,13 @@ public:
     virtual void SetMute(bool on) = 0;
     virtual int TakeSnapshot(const std::string& path) = 0;
     virtual int SetMarquee(const std::string& text, int size, bool enable) = 0;
+    // The hand-over to the next recording: PrepareNext opens it ahead, held paused on its first picture
+    // out of sight (1 when started); PlayPrepared makes it the playing one, with the same rate, volume and
+    // mute, without a stop in between (false when none is prepared); DropPrepared gives it up.
+    virtual int PrepareNext(const std::string& path) = 0;
+    virtual std::string PreparedPath() const = 0;  // empty when none is prepared
+    virtual bool PlayPrepared() = 0;
+    virtual void DropPrepared() = 0;
 };
 
 // The real engine behind the interface.
@@ -46,6 +53,10 @@ public:
     void SetMute(bool on) override;
     int TakeSnapshot(const std::string& path) override;
     int SetMarquee(const std::string& text, int size, bool enable) override;
+    int PrepareNext(const std::string& path) override;
+    std::string PreparedPath() const override;
+    bool PlayPrepared() override;
+    void DropPrepared() override;
 
 private:
     CVlcPlayer& m_player;

@@ -10,6 +10,11 @@
 #include "playback/VlcApi.h"
 
 namespace {
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 constexpr int kStopSettleMs = 200;
 constexpr int kDebounceSleepMs = 100;
 constexpr int kPauseAfterPlayMs = 50;
@@ -49,6 +54,8 @@ void PlaybackController::UpdateSpeedOverlay() {
 }
 
 void PlaybackController::OpenEntry(int entry) {
+    DropPreparedEntry();
+    m_openedAtEnd.clear();
     m_catalog.SelectEntry(entry);
     m_telemetry.LoadTelemetry(entry);
     // The curve starts the new recording at 0, so the thumb does too (until the first report).
@@ -85,6 +92,7 @@ void PlaybackController::OnPlay() {
 
 void PlaybackController::OnStop() {
     m_pendingSeekMs = 0;
+    DropPreparedEntry();
     m_host.SetPlayButtonAlternate(false);
     m_engine.Stop();
     m_inhibitor.UnInhibit();
@@ -111,7 +119,10 @@ void PlaybackController::OnSlow() {
     UpdateSpeedOverlay();
 }
 
-void PlaybackController::OnLoop() { m_autoPlayNext = !m_autoPlayNext; }
+void PlaybackController::OnLoop() {
+    m_autoPlayNext = !m_autoPlayNext;
+    if (!m_autoPlayNext) DropPreparedEntry();
+}
 
 void PlaybackController::OnMute(bool muted) { m_engine.SetMute(muted); }
 
@@ -176,6 +187,47 @@ void PlaybackController::OnPlayTime(int64_t timeMs, int sliderPosition) {
     m_gpsColour = m_telemetry.UpdateAtTime(timeMs, m_gsensorEnabled, m_mapEnabled) == 1;
     m_host.SetGpsIndicatorColour(m_gpsColour.load());
     m_host.SetPositionSliderValue(sliderPosition);
+    if (!m_openedAtEnd.empty()) {
+        m_host.ReportHandover(m_openedAtEnd, int(m_host.TickCount() - m_endReportedTick.load()));
+        m_openedAtEnd.clear();
+    }
+    PrepareNextEntry(timeMs);
+}
+
+void PlaybackController::PrepareNextEntry(int64_t timeMs) {
+    if (!m_handoverEnabled || !m_autoPlayNext) return;
+    const int current = m_catalog.GetCurrentEntry();
+    if (current < 0 || current + 1 >= int(m_catalog.Entries().size())) return;
+    const int64_t length = m_engine.GetLength();
+    const double rate = std::max(1.0, SpeedTable[size_t(m_rateIndex)].rate);
+    if (length <= 0 || double(length - timeMs) > double(kPrepareAheadMs) * rate) return;
+    const std::string next = m_catalog.GetEntryPath(current + 1);
+    if (m_engine.PreparedPath() == next) return;
+    m_host.ShowStandbySurface(true);
+    if (m_engine.PrepareNext(next) == 0) m_host.ShowStandbySurface(false);
+}
+
+void PlaybackController::DropPreparedEntry() {
+    if (m_engine.PreparedPath().empty()) return;
+    m_engine.DropPrepared();
+    m_host.ShowStandbySurface(false);
+}
+
+// The engine has no stop and no opening to report here: the GPS indicator greys and the pending seek
+// goes as they would for an open.
+void PlaybackController::HandOverTo(int entry) {
+    m_catalog.SelectEntry(entry);
+    m_telemetry.LoadTelemetry(entry);
+    m_currentPath = m_catalog.GetEntryPath(entry);
+    m_pendingSeekMs = 0;
+    m_engine.PlayPrepared();
+    m_host.SwapVideoSurfaces();
+    m_host.FitVideoSurface();
+    m_host.ShowStandbySurface(false);
+    OnGpsIndicatorChanged();
+    StartMarquee();
+    // The prepared first picture is on the surface now in front.
+    m_host.ReportHandover(FileNameOf(m_currentPath), int(m_host.TickCount() - m_endReportedTick.load()));
 }
 
 // Posted by the engine thread on opening and stopping, both of which grey the indicator. Time reports
@@ -206,9 +258,16 @@ void PlaybackController::OnEndOfMedia() {
     const int count = int(m_catalog.Entries().size());
     const int current = m_catalog.GetCurrentEntry();
     if (current >= 0 && current + 1 < count) {
+        const std::string prepared = m_engine.PreparedPath();
+        if (!prepared.empty() && prepared == m_catalog.GetEntryPath(current + 1)) {
+            HandOverTo(current + 1);
+            return;
+        }
         OpenEntryAndPlay(current + 1);
+        m_openedAtEnd = FileNameOf(m_currentPath);
         return;
     }
+    DropPreparedEntry();
     m_engine.Stop();
     if (count == 0) return;
     LoadAndShowPaused(0);
@@ -241,6 +300,7 @@ bool PlaybackController::AcceptOpenRequest() {
 void PlaybackController::OnOpenGroup(int group) {
     if (!AcceptOpenRequest()) return;
     if (g_openPending.load() != 0 || group == -1) return;
+    DropPreparedEntry();
     m_engine.Stop();
     m_host.Sleep(kStopSettleMs);
     m_catalog.SelectGroup(group);
@@ -254,6 +314,7 @@ void PlaybackController::OnOpenFile(int entry) {
     if (g_openPending.load() != 0) return;
     if (!AcceptOpenRequest()) return;
     if (entry == -1) return;
+    DropPreparedEntry();
     m_engine.Stop();
     m_host.Sleep(kStopSettleMs);
     if (!m_catalog.SelectEntry(entry)) return;
@@ -268,18 +329,21 @@ void PlaybackController::RequestDelayedOpen(int entry, int ticks) {
 
 void PlaybackController::PrepareForOpen() {
     m_pendingSeekMs = 0;
+    DropPreparedEntry();
     if (m_engine.IsLoaded()) m_engine.Stop();
     m_rateIndex = kNormalRateIndex;
     if (m_engine.IsLoaded()) m_engine.SetRate(1.0f);
 }
 
 void PlaybackController::StopPlayback() {
+    DropPreparedEntry();
     if (m_engine.IsLoaded()) m_engine.Stop();
     m_inhibitor.UnInhibit();
     m_host.SetPlayButtonAlternate(false);
 }
 
 void PlaybackController::HideVideo() {
+    DropPreparedEntry();
     if (m_videoHidden) return;
     m_videoHidden = true;
     m_host.ShowVideoSurface(false);
@@ -369,6 +433,7 @@ void PlaybackController::OnEngineEvent(int type) {
         m_host.Post(kGpsIndicatorChanged, 0, 0);
         break;
     case vlc::kMediaPlayerEndReached:
+        m_endReportedTick = m_host.TickCount();
         m_host.Post(WindowMessage::kEndOfMedia, 1, 0);
         m_pendingSeekMs = 0;
         break;

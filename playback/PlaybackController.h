@@ -28,6 +28,8 @@ public:
     static constexpr int kPausedState = 4;
     static constexpr uint32_t kOpenDebounceMs = 1500;
     static constexpr int kMarqueeRepeats = 10;
+    // The next recording is prepared this long (of playback time, at 1 X) before the current one ends.
+    static constexpr int64_t kPrepareAheadMs = 3000;
 
     PlaybackController(IMediaEngine& engine, CRecordingCatalog& catalog, ITelemetrySync& telemetry,
                        IPlaybackHost& host, IScreenSaverInhibitor& inhibitor);
@@ -95,6 +97,9 @@ public:
     // The slider position of a playback time for a recording length.
     static int SliderPositionForTime(int64_t timeMs, int64_t lengthMs);
 
+    // Off: at the end the next recording is opened after the engine lets the current one go, as before
+    // hand-overs were prepared (kept for measuring the difference).
+    void SetHandoverEnabled(bool enabled) { m_handoverEnabled = enabled; }
     // The GSR and MAP switches; the next time report (or seek) follows them.
     void SetTelemetryEnabled(bool gsensor, bool map) {
         m_gsensorEnabled = gsensor;
@@ -128,6 +133,11 @@ private:
     int64_t CurrentTimeMs() const;
     // After a drive seek opened a recording: its first time report applies the seek. True when done.
     bool ApplySeekAfterOpen();
+    // Prepares the next recording of the list when auto-play is on and the current one ends soon.
+    void PrepareNextEntry(int64_t timeMs);
+    void DropPreparedEntry();
+    // Plays the prepared entry in place of the current one, switching lists and telemetry as an open.
+    void HandOverTo(int entry);
 
     IMediaEngine& m_engine;
     CRecordingCatalog& m_catalog;
@@ -153,4 +163,7 @@ private:
     std::vector<int> m_markedEntries;  // file list rows marked for the drive held
     int64_t m_seekAfterOpenMs = 0;
     bool m_pauseAfterSeek = false;
+    bool m_handoverEnabled = true;
+    std::atomic<uint32_t> m_endReportedTick{0};  // TickCount when the engine reported the end
+    std::string m_openedAtEnd;                    // file name of a recording opened at an end, until its first time report
 };

@@ -11,6 +11,14 @@ public:
     virtual ~IPlaybackHost() = default;
     virtual void ShowVideoSurface(bool show) = 0;
     virtual void FitVideoSurface() = 0;
+    // The second video surface, stacked right beneath the first, into which the next recording is
+    // prepared; shown only while one is.
+    virtual void ShowStandbySurface(bool show) = 0;
+    // The surfaces trade places: the standby one, now playing, comes to the front in the first one's
+    // place and the old front one goes beneath it.
+    virtual void SwapVideoSurfaces() = 0;
+    // A hand-over to the recording named name showed its first picture ms after the end was reported.
+    virtual void ReportHandover(const std::string& name, int ms) = 0;
     // PLAY's pause picture on or off; clears its greyed state and repaints it.
     virtual void SetPlayButtonAlternate(bool alternate) = 0;
     virtual int PositionSliderValue() const = 0;

@@ -34,13 +34,16 @@ bool ResolveApi(void* module, Api& api, const char** missing) {
     NORVIK_RESOLVE(libvlc_media_player_get_time);
     NORVIK_RESOLVE(libvlc_media_player_set_time);
     NORVIK_RESOLVE(libvlc_media_player_set_rate);
+    NORVIK_RESOLVE(libvlc_media_player_get_state);
     NORVIK_RESOLVE(libvlc_event_attach);
     NORVIK_RESOLVE(libvlc_event_detach);
     NORVIK_RESOLVE(libvlc_media_new_path);
     NORVIK_RESOLVE(libvlc_media_add_option);
     NORVIK_RESOLVE(libvlc_media_release);
+    NORVIK_RESOLVE(libvlc_media_get_stats);
     NORVIK_RESOLVE(libvlc_audio_set_volume);
     NORVIK_RESOLVE(libvlc_audio_set_mute);
+    NORVIK_RESOLVE(libvlc_audio_get_mute);
     NORVIK_RESOLVE(libvlc_video_set_key_input);
     NORVIK_RESOLVE(libvlc_video_set_mouse_input);
     NORVIK_RESOLVE(libvlc_video_take_snapshot);

@@ -14,6 +14,10 @@ inline constexpr const char* kLibraryName = "libvlc.dylib";
 inline constexpr const char* kLibraryName = "libvlc.so.5";
 #endif
 
+// libvlc_state_t codes.
+enum State : int { kStateOpening = 1, kStateBuffering = 2, kStatePlaying = 3, kStatePaused = 4, kStateStopped = 5,
+                   kStateEnded = 6, kStateError = 7 };
+
 // Opaque engine handles.
 struct Instance;
 struct MediaPlayer;
@@ -73,6 +77,25 @@ struct Event {
     } u;
 };
 
+// libvlc_media_stats_t.
+struct MediaStats {
+    int readBytes;
+    float inputBitrate;
+    int demuxReadBytes;
+    float demuxBitrate;
+    int demuxCorrupted;
+    int demuxDiscontinuity;
+    int decodedVideo;
+    int decodedAudio;
+    int displayedPictures;
+    int lostPictures;
+    int playedAudioBuffers;
+    int lostAudioBuffers;
+    int sentPackets;
+    int sentBytes;
+    float sendBitrate;
+};
+
 // libvlc_callback_t: called on an engine thread.
 using EventCallback = void (*)(const Event* event, void* userData);
 
@@ -107,6 +130,7 @@ struct Api {
     Time (*libvlc_media_player_get_time)(MediaPlayer*);
     void (*libvlc_media_player_set_time)(MediaPlayer*, Time);
     int (*libvlc_media_player_set_rate)(MediaPlayer*, float);
+    int (*libvlc_media_player_get_state)(MediaPlayer*);
 
     int (*libvlc_event_attach)(EventManager*, int type, EventCallback, void* userData);
     void (*libvlc_event_detach)(EventManager*, int type, EventCallback, void* userData);
@@ -114,9 +138,11 @@ struct Api {
     Media* (*libvlc_media_new_path)(Instance*, const char* path);
     void (*libvlc_media_add_option)(Media*, const char* option);
     void (*libvlc_media_release)(Media*);
+    int (*libvlc_media_get_stats)(Media*, MediaStats* stats);
 
     int (*libvlc_audio_set_volume)(MediaPlayer*, int volume);
     void (*libvlc_audio_set_mute)(MediaPlayer*, int on);
+    int (*libvlc_audio_get_mute)(MediaPlayer*);
 
     void (*libvlc_video_set_key_input)(MediaPlayer*, unsigned on);
     void (*libvlc_video_set_mouse_input)(MediaPlayer*, unsigned on);

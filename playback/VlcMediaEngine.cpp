@@ -18,3 +18,7 @@ int VlcMediaEngine::TakeSnapshot(const std::string& path) { return m_player.Take
 int VlcMediaEngine::SetMarquee(const std::string& text, int size, bool enable) {
     return m_player.SetMarquee(text, size, enable);
 }
+int VlcMediaEngine::PrepareNext(const std::string& path) { return m_player.PrepareNext(path); }
+std::string VlcMediaEngine::PreparedPath() const { return m_player.PreparedPath(); }
+bool VlcMediaEngine::PlayPrepared() { return m_player.PlayPrepared(); }
+void VlcMediaEngine::DropPrepared() { m_player.DropPrepared(); }

@@ -183,3 +183,39 @@ TEST(EngineLifecycle, SecondAttachReplacesTheFirstCallback) {
     EXPECT_EQ(first.Count(), 0u);
     EXPECT_EQ(second.CountOf(vlc::kMediaPlayerPlaying), 1u);  // attached once, delivered once
 }
+
+// The standby player opens the next recording unseen (none of its events reach the callback), and
+// takes over from its start without the engine reporting a stop.
+TEST(EngineLifecycle, PreparedRecordingWaitsUnseenAndTakesOverFromItsStart) {
+    EventRecorder events;
+    CVlcPlayer player(HeadlessOptions());
+    events.Attach(player);
+    const std::string first = ClipPath(ClipKind::kLong), next = ClipPath(ClipKind::kPattern);
+    ASSERT_EQ(player.OpenFile(first), 1);
+    player.Play();
+    ASSERT_GE(events.WaitFor(vlc::kMediaPlayerTimeChanged), 0);
+    vlc::MediaPlayer* const front = player.GetPlayer();
+    vlc::MediaPlayer* const standby = player.GetStandbyPlayer();
+    EXPECT_FALSE(player.PlayPrepared());  // nothing prepared yet
+
+    ASSERT_EQ(player.PrepareNext(next), 1);
+    EXPECT_EQ(player.PreparedPath(), next);
+    EXPECT_EQ(player.GetPath(), first);
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(events.CountOf(vlc::kMediaPlayerOpening), 1u);
+    EXPECT_EQ(events.CountOf(vlc::kMediaPlayerPaused), 0u);
+
+    const size_t before = events.Count();
+    ASSERT_TRUE(player.PlayPrepared());
+    EXPECT_EQ(player.GetPlayer(), standby);
+    EXPECT_EQ(player.GetStandbyPlayer(), front);
+    EXPECT_EQ(player.GetPath(), next);
+    EXPECT_TRUE(player.PreparedPath().empty());
+    ExpectFlags(player, 1, 0);
+    const int report = events.WaitFor(vlc::kMediaPlayerTimeChanged, before);
+    ASSERT_GE(report, 0);
+    EXPECT_LT(events.Events()[size_t(report)].newTime, 1000);  // from the start, not run on while waiting
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(events.IndexOf(vlc::kMediaPlayerStopped, before), -1);
+    EXPECT_FALSE(player.PlayPrepared());
+}

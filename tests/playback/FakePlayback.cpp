@@ -42,6 +42,24 @@ int FakeEngine::SetMarquee(const std::string& text, int size, bool enable) {
     marquees.push_back({text, size, enable});
     return 1;
 }
+int FakeEngine::PrepareNext(const std::string& path) {
+    Record("PrepareNext " + path);
+    if (!loaded || prepareFails) return 0;
+    prepared = path;
+    return 1;
+}
+bool FakeEngine::PlayPrepared() {
+    Record("PlayPrepared " + prepared);
+    if (prepared.empty()) return false;
+    prepared.clear();
+    time = 0;
+    playing = true, paused = false;
+    return true;
+}
+void FakeEngine::DropPrepared() {
+    Record("DropPrepared " + prepared);
+    prepared.clear();
+}
 int FakeEngine::Count(const std::string& call) const {
     int n = 0;
     for (const std::string& c : calls) n += c == call;
@@ -50,6 +68,10 @@ int FakeEngine::Count(const std::string& call) const {
 
 void FakeHost::FitVideoSurface() {
     if (log) log->push_back("Fit");
+}
+void FakeHost::SwapVideoSurfaces() {
+    ++surfaceSwaps;
+    if (log) log->push_back("SwapSurfaces");
 }
 std::optional<std::string> FakeHost::AskSnapshotPath() {
     ++snapshotDialogs;

@@ -42,7 +42,13 @@ struct FakeEngine : IMediaEngine {
     void SetMute(bool on) override;
     int TakeSnapshot(const std::string& path) override;
     int SetMarquee(const std::string& text, int size, bool enable) override;
+    int PrepareNext(const std::string& path) override;
+    std::string PreparedPath() const override { return prepared; }
+    bool PlayPrepared() override;
+    void DropPrepared() override;
     int Count(const std::string& call) const;
+    std::string prepared;   // the recording held ready for the hand-over
+    bool prepareFails = false;
     void Record(const std::string& call);
     std::vector<std::string>* log = nullptr;  // shared with the host to check the order of calls
 };
@@ -75,6 +81,12 @@ struct FakeHost : IPlaybackHost {
 
     void ShowVideoSurface(bool show) override { videoShown = show; }
     void FitVideoSurface() override;
+    void ShowStandbySurface(bool show) override { standbyShown = show; }
+    void SwapVideoSurfaces() override;
+    void ReportHandover(const std::string& name, int ms) override { handovers.push_back({name, ms}); }
+    bool standbyShown = false;
+    int surfaceSwaps = 0;
+    std::vector<std::pair<std::string, int>> handovers;
     void SetPlayButtonAlternate(bool alternate) override {
         playAlternate = alternate;
         ++playButtonResets;

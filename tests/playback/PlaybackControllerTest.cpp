@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
@@ -216,6 +217,142 @@ TEST_F(Controller, EndOfMediaTable) {
 TEST_F(Controller, EndOfMediaOnAnEmptyCatalogueOnlyStops) {
     controller.OnEndOfMedia();
     EXPECT_EQ(engine.calls, (Calls{"Stop"}));
+}
+
+// The next recording is prepared once the current one is within the lead of its end (more at higher
+// rates), and only when auto-play is on and the list has a next entry.
+TEST_F(Controller, NextRecordingIsPreparedNearTheEndOnlyWhenAutoPlayHasANextEntry) {
+    struct Case {
+        const char* name;
+        int count, current;
+        int64_t timeMs;
+        int fastPresses;  // FAST steps from 1.0 X
+        bool loopOff, handoverOff, prepareFails;
+        std::string prepared;
+    } cases[] = {
+        {"3 s before the end", 3, 0, 57000, 0, false, false, false, "/card/FILE0002.MOV"},
+        {"5 s before the end", 3, 0, 55000, 0, false, false, false, ""},
+        {"5 s before the end at 2 X", 3, 1, 55000, 5, false, false, false, "/card/FILE0003.MOV"},
+        {"last entry", 3, 2, 59000, 0, false, false, false, ""},
+        {"loop off", 3, 0, 59000, 0, true, false, false, ""},
+        {"hand-over switched off", 3, 0, 59000, 0, false, true, false, ""},
+        {"engine cannot prepare", 3, 0, 59000, 0, false, false, true, ""},
+    };
+    for (const Case& c : cases) {
+        FakeEngine e;
+        FakeHost h;
+        FakeTelemetry t;
+        CRecordingCatalog cat;
+        FillCatalog(cat, c.count);
+        PlaybackController pc(e, cat, t, h, inhibitor);
+        if (c.loopOff) pc.OnLoop();
+        pc.SetHandoverEnabled(!c.handoverOff);
+        e.prepareFails = c.prepareFails;
+        pc.OpenEntryAndPlay(c.current);
+        for (int i = 0; i < c.fastPresses; ++i) pc.OnFast();
+        pc.OnPlayTime(c.timeMs, 900);
+        EXPECT_EQ(e.prepared, c.prepared) << c.name;
+        EXPECT_EQ(h.standbyShown, !c.prepared.empty()) << c.name;
+        pc.OnPlayTime(c.timeMs + 250, 905);  // prepared once, not at every report
+        if (!c.prepared.empty())
+            EXPECT_EQ(std::count_if(e.calls.begin(), e.calls.end(),
+                                    [](const std::string& s) { return s.rfind("PrepareNext ", 0) == 0; }),
+                      1)
+                << c.name;
+    }
+}
+
+TEST_F(Controller, EndHandsOverToThePreparedRecordingWithItsTelemetryAndNoStop) {
+    Playing(3, 0);
+    controller.OnFast();
+    controller.OnPlayTime(58000, 900);
+    ASSERT_EQ(engine.prepared, "/card/FILE0002.MOV");
+    std::vector<std::string> order;
+    engine.log = host.log = &order;
+    engine.calls.clear();
+    engine.marquees.clear();
+    host.gpsColour = true;
+    host.tick = 200000;
+    controller.OnEngineEvent(vlc::kMediaPlayerEndReached);
+    host.tick = 200012;
+    controller.OnEndOfMedia();
+    EXPECT_EQ(engine.calls, (Calls{"PlayPrepared /card/FILE0002.MOV"}));
+    EXPECT_EQ(order, (Calls{"PlayPrepared /card/FILE0002.MOV", "SwapSurfaces", "Fit"}));
+    EXPECT_EQ(catalog.GetCurrentEntry(), 1);
+    EXPECT_EQ(telemetry.loaded.back(), 1);
+    EXPECT_EQ(controller.CurrentPath(), "/card/FILE0002.MOV");
+    EXPECT_EQ(host.surfaceSwaps, 1);
+    EXPECT_FALSE(host.standbyShown);
+    EXPECT_EQ(host.gpsColour, false);  // greyed as an opening greys it
+    EXPECT_EQ(controller.RateIndex(), kNormalRateIndex + 1);  // the rate goes on
+    EXPECT_TRUE(host.timers[TimerId::kSpeedOverlay]);
+    ASSERT_EQ(engine.marquees.size(), 1u);
+    EXPECT_EQ(engine.marquees.back().text, "1.2 X");
+    EXPECT_EQ(host.handovers, (std::vector<std::pair<std::string, int>>{{"FILE0002.MOV", 12}}));
+    // The next time report shows the new recording's telemetry and prepares the one after it.
+    telemetry.updates.clear();
+    controller.OnPlayTime(300, 40);
+    EXPECT_EQ(telemetry.updates, (std::vector<int64_t>{300}));
+    controller.OnPlayTime(58000, 900);
+    EXPECT_EQ(engine.prepared, "/card/FILE0003.MOV");
+}
+
+TEST_F(Controller, WithoutAPreparedRecordingTheEndOpensTheNextAndTimesItsFirstReport) {
+    controller.SetHandoverEnabled(false);
+    Playing(3, 0);
+    controller.OnPlayTime(59000, 900);
+    host.tick = 300000;
+    controller.OnEngineEvent(vlc::kMediaPlayerEndReached);
+    controller.OnEndOfMedia();
+    EXPECT_EQ(engine.calls, (Calls{"OpenFile /card/FILE0002.MOV", "Play"}));
+    EXPECT_TRUE(host.handovers.empty());
+    host.tick = 300140;
+    controller.OnPlayTime(250, 40);
+    EXPECT_EQ(host.handovers, (std::vector<std::pair<std::string, int>>{{"FILE0002.MOV", 140}}));
+    controller.OnPlayTime(500, 45);
+    EXPECT_EQ(host.handovers.size(), 1u);
+}
+
+// Whatever leaves the prepared recording behind gives it up: its player stops and its surface hides.
+TEST_F(Controller, PreparedRecordingIsDroppedByLoopOffStopAndOtherOpens) {
+    struct Case {
+        const char* name;
+        std::function<void(PlaybackController&)> act;
+    } cases[] = {
+        {"loop off", [](PlaybackController& pc) { pc.OnLoop(); }},
+        {"stop", [](PlaybackController& pc) { pc.OnStop(); }},
+        {"open from the list", [](PlaybackController& pc) { pc.OpenEntryAndPlay(2); }},
+        {"open a folder", [](PlaybackController& pc) { pc.PrepareForOpen(); }},
+        {"save or delete", [](PlaybackController& pc) { pc.StopPlayback(); }},
+    };
+    for (const Case& c : cases) {
+        FakeEngine e;
+        FakeHost h;
+        FakeTelemetry t;
+        CRecordingCatalog cat;
+        FillCatalog(cat, 3);
+        PlaybackController pc(e, cat, t, h, inhibitor);
+        pc.OpenEntryAndPlay(0);
+        pc.OnPlayTime(59000, 900);
+        ASSERT_FALSE(e.prepared.empty()) << c.name;
+        c.act(pc);
+        EXPECT_EQ(e.Count("DropPrepared /card/FILE0002.MOV"), 1) << c.name;
+        EXPECT_TRUE(e.prepared.empty()) << c.name;
+        EXPECT_FALSE(h.standbyShown) << c.name;
+    }
+}
+
+// Loop off at the end still stops and shows the same recording paused at its start.
+TEST_F(Controller, LoopSwitchedOffBeforeTheEndStopsThereEvenWithARecordingPrepared) {
+    Playing(3, 0);
+    controller.OnPlayTime(59000, 900);
+    ASSERT_FALSE(engine.prepared.empty());
+    controller.OnLoop();
+    engine.calls.clear();
+    controller.OnEndOfMedia();
+    EXPECT_EQ(engine.calls, (Calls{"Stop", "Play", "Pause"}));
+    EXPECT_EQ(catalog.GetCurrentEntry(), 0);
+    EXPECT_EQ(host.surfaceSwaps, 0);
 }
 
 TEST_F(Controller, ListOpenRequestsTable) {

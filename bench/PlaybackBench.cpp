@@ -1,0 +1,148 @@
+// The real main window with the real engine under an X server, for the performance report (not a test).
+//   norvik-playback-bench handover FOLDER CAPTURE.mkv SECONDS
+//       Opens FOLDER as OPEN does and, from the first picture on, records the video area with ffmpeg's
+//       x11grab at 25 frames/s (frames stamped with the wall clock) for SECONDS. Prints a JSON line per
+//       change of the playing recording and one naming the capture.
+//   norvik-playback-bench smoothness FOLDER FAST-PRESSES
+//       Opens FOLDER (one recording), presses FAST that many times at the first picture and prints, as
+//       JSON, the pictures the engine's media statistics count as displayed and lost near the end.
+// NORVIK_HANDOVER=0 gives the stop-and-open path at the end of a recording, as the player itself.
+#include <QApplication>
+#include <QDateTime>
+#include <QPoint>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/CTarvoDlg.h"
+#include "app/CTarvoSettings.h"
+#include "app/ControlIds.h"
+#include "app/ShellDialogs.h"
+#include "controls/CGdipButton.h"
+#include "map/CCefClientApp.h"
+#include "playback/PlaybackController.h"
+
+namespace {
+
+constexpr int kPollMs = 5;
+constexpr int kGiveUpMs = 90000;
+
+struct NoDialogs : IShellDialogs {
+    int RunModal(QDialog&) override { return 0; }
+    void ShowMessage(QWidget*, const QString&, const QString& text) override {
+        std::fprintf(stderr, "norvik-playback-bench: box: %s\n", text.toUtf8().constData());
+    }
+    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> PickSaveFile(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+};
+
+double WallSeconds() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+
+// Calls step every few milliseconds until it returns true or the time is up; the exit status.
+int RunUntil(const std::function<bool()>& step) {
+    QTimer timer;
+    int status = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (step()) QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(kGiveUpMs, [&] {
+        std::fprintf(stderr, "norvik-playback-bench: given up after %d s\n", kGiveUpMs / 1000);
+        QCoreApplication::exit(2);
+    });
+    timer.start(kPollMs);
+    status = QCoreApplication::exec();
+    return status;
+}
+
+int Handover(CTarvoDlg& window, const QString& capture, int seconds) {
+    std::unique_ptr<QProcess> ffmpeg;
+    int entry = -1;
+    return RunUntil([&] {
+        const int current = window.Catalog().GetCurrentEntry();
+        if (current != entry && window.Engine().GetTime() >= 0) {
+            entry = current;
+            std::printf("{\"entry\": %d, \"wall\": %.3f}\n", entry, WallSeconds());
+            std::fflush(stdout);
+        }
+        if (!ffmpeg && window.Engine().GetTime() > 300) {
+            QWidget* surface = window.Control(ControlId::kVideoSurface);
+            const QPoint at = surface->mapToGlobal(QPoint(0, 0));
+            const int w = surface->width() & ~1, h = surface->height() & ~1;
+            const QString display = qEnvironmentVariable("DISPLAY");
+            ffmpeg = std::make_unique<QProcess>();
+            ffmpeg->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            ffmpeg->start(QStringLiteral("ffmpeg"),
+                          {"-nostdin", "-v", "error", "-use_wallclock_as_timestamps", "1", "-f", "x11grab",
+                           "-framerate", "25", "-video_size", QStringLiteral("%1x%2").arg(w).arg(h), "-i",
+                           QStringLiteral("%1+%2,%3").arg(display).arg(at.x()).arg(at.y()), "-frames:v",
+                           QString::number(seconds * 25), "-copyts", "-c:v", "ffv1", "-y", capture});
+            if (!ffmpeg->waitForStarted()) {
+                std::fprintf(stderr, "norvik-playback-bench: ffmpeg: %s\n", ffmpeg->errorString().toUtf8().constData());
+                QCoreApplication::exit(3);
+                return false;
+            }
+            std::printf("{\"capture\": \"%s\", \"width\": %d, \"height\": %d}\n", capture.toUtf8().constData(), w, h);
+            std::fflush(stdout);
+        }
+        return ffmpeg && ffmpeg->state() == QProcess::NotRunning;
+    });
+}
+
+int Smoothness(CTarvoDlg& window, int fastPresses) {
+    bool pressed = false;
+    int displayed = -1, lost = -1;
+    int64_t at = -1;
+    const int status = RunUntil([&] {
+        CVlcPlayer& engine = window.Engine();
+        const int64_t time = engine.GetTime(), length = engine.GetLength();
+        if (!pressed && time > 0) {
+            for (int i = 0; i < fastPresses; ++i) window.Button(ControlId::kFast)->click();
+            pressed = true;
+        }
+        if (!pressed) return false;
+        if (!engine.IsPlaying()) return at >= 0;  // the end came between two looks
+        if (time < at) return true;  // the end came and the recording opened again
+        int d = 0, l = 0;
+        if (time > 0 && engine.GetPictureStats(d, l)) {
+            displayed = d;
+            lost = l;
+            at = time;
+        }
+        return length > 0 && time >= length - 300;
+    });
+    std::printf("{\"displayed\": %d, \"lost\": %d, \"media_ms\": %lld, \"rate_index\": %d}\n", displayed, lost,
+                static_cast<long long>(at), window.Playback().RateIndex());
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // As the player itself starts.
+    if (qEnvironmentVariableIsEmpty("QT_WIDGETS_RHI")) qputenv("QT_WIDGETS_RHI", "1");
+    CCefClientApp::PrepareProcess();
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 5 && !(args.size() == 4 && args.at(1) == QLatin1String("smoothness"))) {
+        std::fprintf(stderr,
+                     "usage: norvik-playback-bench handover FOLDER CAPTURE.mkv SECONDS\n"
+                     "       norvik-playback-bench smoothness FOLDER FAST-PRESSES\n");
+        return 1;
+    }
+    QTemporaryDir settingsDir;
+    CTarvoSettings settings(settingsDir.path());
+    NoDialogs dialogs;
+    ShellOptions options;
+    options.engine.extraArguments = {"--aout=adummy"};
+    options.dialogs = &dialogs;
+    CTarvoDlg window(settings, options);
+    window.setGeometry(0, 0, 1280, 800);
+    window.show();
+    window.OpenFolder(args.at(2));
+    if (args.at(1) == QLatin1String("handover")) return Handover(window, args.at(3), args.at(4).toInt());
+    return Smoothness(window, args.at(3).toInt());
+}
