@@ -53,15 +53,20 @@ void PlaybackController::UpdateSpeedOverlay() {
     m_engine.SetMarquee(row.label, size, row.rate != 1.0);
 }
 
-void PlaybackController::OpenEntry(int entry) {
-    DropPreparedEntry();
-    m_openedAtEnd.clear();
+// Lists, telemetry, thumb and drive follow the entry, for an open and for a hand-over alike.
+void PlaybackController::SwitchToEntry(int entry) {
     m_catalog.SelectEntry(entry);
     m_telemetry.LoadTelemetry(entry);
     // The curve starts the new recording at 0, so the thumb does too (until the first report).
     m_host.SetPositionSliderValue(g_nSliderOffset.load());
     LoadDrive();
     m_currentPath = m_catalog.GetEntryPath(entry);
+}
+
+void PlaybackController::OpenEntry(int entry) {
+    DropPreparedEntry();
+    m_openedAtEnd.clear();
+    SwitchToEntry(entry);
     m_engine.OpenFile(m_currentPath);
     m_host.FitVideoSurface();
     m_engine.Play();
@@ -216,9 +221,7 @@ void PlaybackController::DropPreparedEntry() {
 // The engine has no stop and no opening to report here: the GPS indicator greys and the pending seek
 // goes as they would for an open.
 void PlaybackController::HandOverTo(int entry) {
-    m_catalog.SelectEntry(entry);
-    m_telemetry.LoadTelemetry(entry);
-    m_currentPath = m_catalog.GetEntryPath(entry);
+    SwitchToEntry(entry);
     m_pendingSeekMs = 0;
     m_engine.PlayPrepared();
     m_host.SwapVideoSurfaces();

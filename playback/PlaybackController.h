@@ -120,6 +120,7 @@ public:
 private:
     void ShowVideo();
     // Selects entry, loads its telemetry, opens it and starts the engine.
+    void SwitchToEntry(int entry);
     void OpenEntry(int entry);
     void LoadAndShowPaused(int entry);
     bool AcceptOpenRequest();

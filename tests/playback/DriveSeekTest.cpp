@@ -5,6 +5,7 @@
 #include "common/TimerIds.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackShared.h"
+#include "playback/VlcApi.h"
 #include "tests/core/TestFiles.h"
 #include "tests/playback/FakePlayback.h"
 
@@ -195,3 +196,21 @@ TEST_F(DriveSeek, TheCurvesSeekMovesTheSliderAndLeavesAPendingSeek) {
 }
 
 }  // namespace
+
+TEST_F(DriveSeek, AHandOverIntoTheNextDriveMovesItsMarksAndLineAsAnOpenDoes) {
+    controller.OpenEntryAndPlay(2);  // the last recording of the first drive
+    ASSERT_EQ(map.scripts.size(), 1u);
+    host.slider = 700;
+    controller.OnPlayTime(43500, 950);  // near the end: the next drive's first recording is prepared
+    ASSERT_EQ(engine.prepared, dir.Path() + "/DCIM/FILE0009.MOV");
+    controller.OnEngineEvent(vlc::kMediaPlayerEndReached);
+    controller.OnEndOfMedia();
+    ASSERT_EQ(engine.Count("PlayPrepared " + dir.Path() + "/DCIM/FILE0009.MOV"), 1);
+    EXPECT_EQ(catalog.GetCurrentEntry(), 3);
+    EXPECT_EQ(list.marks, (std::map<int, bool>{{0, false}, {2, false}, {3, true}}));
+    ASSERT_EQ(map.scripts.size(), 2u);
+    EXPECT_EQ(map.scripts[1].rfind("drive_set(" + std::to_string(controller.Drive().DriveId()) + ",", 0), 0u);
+    ASSERT_EQ(curve.events.size(), 1u);
+    EXPECT_DOUBLE_EQ(curve.events[0].startMs, 5000);
+    EXPECT_EQ(host.slider, g_nSliderOffset.load());  // the thumb starts the new recording at 0
+}

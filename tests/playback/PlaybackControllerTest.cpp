@@ -254,11 +254,12 @@ TEST_F(Controller, NextRecordingIsPreparedNearTheEndOnlyWhenAutoPlayHasANextEntr
         EXPECT_EQ(e.prepared, c.prepared) << c.name;
         EXPECT_EQ(h.standbyShown, !c.prepared.empty()) << c.name;
         pc.OnPlayTime(c.timeMs + 250, 905);  // prepared once, not at every report
-        if (!c.prepared.empty())
+        if (!c.prepared.empty()) {
             EXPECT_EQ(std::count_if(e.calls.begin(), e.calls.end(),
                                     [](const std::string& s) { return s.rfind("PrepareNext ", 0) == 0; }),
                       1)
                 << c.name;
+        }
     }
 }
 
