@@ -1,5 +1,5 @@
-// The program as a user starts it: its own home and working directory, the browser process prepared
-// before the application object exists.
+// The program as a user starts it: its own home (documents folder) and working directory, the browser
+// process prepared before the application object exists. Shared by the end-to-end and clip-marks tests.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
