@@ -19,8 +19,8 @@
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackShared.h"
 #include "tests/engine/EngineProbe.h"
+#include "tests/playback/ClipDriveCard.h"
 #include "tests/playback/FakePlayback.h"
-#include "tools/fixture/RealClip.h"
 
 namespace {
 
@@ -39,17 +39,7 @@ class Handover : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_card = new QTemporaryDir;
-        // One drive: each recording starts where the one before ends.
-        for (int i = 0; i < kClips; ++i) {
-            fixture::RealClipDesc desc;
-            desc.seconds = kClipSeconds;
-            desc.width = 640;
-            desc.height = 360;
-            desc.start.second = 9 + i * kClipSeconds;
-            desc.label = "TRIP PART " + std::to_string(i + 1);
-            fixture::WriteRealClip(s_card->filePath(QStringLiteral("FILE%1.MOV").arg(i + 1, 4, 10, QChar('0'))).toStdString(),
-                                   desc);
-        }
+        WriteClipDrive(*s_card, kClips, kClipSeconds, 640, 360, "TRIP PART ");
     }
     static void TearDownTestSuite() {
         delete s_card;

@@ -21,8 +21,8 @@
 #include "controls/CVideoSlider.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackShared.h"
+#include "tests/playback/ClipDriveCard.h"
 #include "tests/playback/FakePlayback.h"
-#include "tools/fixture/RealClip.h"
 
 namespace {
 
@@ -49,16 +49,7 @@ class RealEngine : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_card = new QTemporaryDir;
-        for (int i = 0; i < kClips; ++i) {
-            fixture::RealClipDesc desc;
-            desc.seconds = kClipSeconds;
-            desc.width = 320;
-            desc.height = 240;
-            desc.start.second = 9 + i * kClipSeconds;
-            desc.label = "CLIP " + std::to_string(i + 1);
-            fixture::WriteRealClip(s_card->filePath(QStringLiteral("FILE%1.MOV").arg(i + 1, 4, 10, QChar('0'))).toStdString(),
-                                   desc);
-        }
+        WriteClipDrive(*s_card, kClips, kClipSeconds, 320, 240, "CLIP ");
     }
     static void TearDownTestSuite() {
         delete s_card;
