@@ -212,7 +212,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         const double cursor = curve->PositionMs();
         const int paints = curvePaints.paints;
         EXPECT_TRUE(WaitUntil([&] { return curve->PositionMs() > cursor + 200; }, 5000)) << curve->PositionMs();
-        EXPECT_GT(curvePaints.paints, paints);
+        // The cursor's move asks for a repaint, which comes with the next pass of the event loop.
+        EXPECT_TRUE(WaitUntil([&] { return curvePaints.paints > paints; }, 5000));
         curve->removeEventFilter(&curvePaints);
         // The marker sits where the card's first drive sets out in Chicago's West Loop and the driven
         // line grows (on Blue Island Avenue, a diagonal: a fix that repeats either coordinate of the
