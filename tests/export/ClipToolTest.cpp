@@ -66,6 +66,12 @@ TEST_F(ClipTool, ExitCodes) {
         {{s_card.root, "--from", "yesterday", "--to", from}, 2},
         {{"--from", from, "--to", from}, 2},
         {{s_card.root, "--from", from, "--to", from, "--bogus"}, 2},
+        // times that are not written in full or do not exist: 2, never a neighbouring day
+        {{s_card.root, "--from", "2026-04-31 10:00:02", "--to", "2026-05-01 10:00:04", "--out", out}, 2},
+        {{s_card.root, "--from", "2026-05-16 09:12:05", "--to", "2026-05-16 09:12:60", "--out", out}, 2},
+        {{s_card.root, "--from", "2026-5-16 9:12:5", "--to", "2026-05-16 09:12:08", "--out", out}, 2},
+        {{s_card.root, "--from", " " + from, "--to", Local(s_card.atomsStartMs + 3000), "--out", out}, 2},
+        {{s_card.root, "--from", from, "--to", Local(s_card.atomsStartMs + 3000) + " ", "--out", out}, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(Tool(c.args), c.code) << ::testing::PrintToString(c.args);
     EXPECT_TRUE(fs::is_empty(out));
