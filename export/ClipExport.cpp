@@ -1,10 +1,15 @@
 #include "export/ClipExport.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <system_error>
@@ -162,21 +167,28 @@ private:
     double m_done = 0;
 };
 
-// Puts the finished folder in place of an older one of the same name, removed only once replaced.
-std::string Publish(const std::string& temporary, const std::string& folder) {
-    std::error_code ec;
-    std::string aside;
-    if (fs::exists(fs::symlink_status(folder))) {
-        aside = temporary + ".old";
-        fs::rename(folder, aside, ec);
-        if (ec) return "cannot replace " + folder + ": " + ec.message();
+// Moves the finished folder to the first name not yet taken of folder, "folder (2)", "folder (3)", ...;
+// nothing that exists is replaced, also when another export publishes at the same moment. The name
+// taken, or empty with the reason in error.
+std::string Publish(const std::string& temporary, const std::string& folder, std::string& error) {
+    for (int n = 1; n <= 9999; ++n) {
+        const std::string name = n == 1 ? folder : folder + " (" + std::to_string(n) + ")";
+        if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) break;
+        // A file system without that kind of rename: the name is held by an empty folder made for it,
+        // which the rename then replaces.
+        if (::mkdir(name.c_str(), 0755) != 0) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        if (::rename(temporary.c_str(), name.c_str()) == 0) return name;
+        const int why = errno;
+        ::rmdir(name.c_str());
+        errno = why;
+        break;
     }
-    fs::rename(temporary, folder, ec);
-    if (ec) {
-        if (!aside.empty()) fs::rename(aside, folder, ec);
-        return "cannot write " + folder;
-    }
-    if (!aside.empty()) fs::remove_all(aside, ec);
+    error = "cannot write " + folder + ": " + std::strerror(errno);
     return {};
 }
 
@@ -219,12 +231,16 @@ ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t 
     ::chmod(pattern.c_str(), 0755);  // mkdtemp makes it private to the user
     ClipWriter writer(entries, span, pattern, progress);
     std::string error = writer.Write(fromMs, toMs);
-    if (error.empty() && !writer.Cancelled()) error = Publish(pattern, result.folder);
+    if (error.empty() && !writer.Cancelled()) {
+        const std::string published = Publish(pattern, result.folder, error);
+        if (!published.empty()) {
+            result.folder = published;
+            result.outcome = ClipOutcome::Written;
+            return result;
+        }
+    }
     if (writer.Cancelled()) {
         result.outcome = ClipOutcome::Cancelled;
-    } else if (error.empty()) {
-        result.outcome = ClipOutcome::Written;
-        return result;
     } else {
         result.error = error;
     }

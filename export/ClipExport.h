@@ -25,7 +25,7 @@ using ClipProgress = std::function<bool(double done)>;
 std::string ClipFolderName(const RecordingEntry& first, int64_t fromMs);
 
 // entries as the catalogue keeps them; fromMs and toMs in milliseconds since 1970. The folder goes into
-// outParent (made when missing); an earlier folder of the same name is replaced only once the new one is
-// complete.
+// outParent (made when missing). What exists there is never replaced: when the name is taken, the first
+// free one of "<name> (2)", "<name> (3)", ... is used.
 ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t fromMs, int64_t toMs,
                             const std::string& outParent, const ClipProgress& progress = {});

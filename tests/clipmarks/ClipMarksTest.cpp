@@ -133,6 +133,16 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
         EXPECT_TRUE(QFileInfo(clips.filePath(folders.first()) + "/" + file).isFile()) << file;
     EXPECT_FALSE(window.ClipExportRunning());
 
+    // The same span once more: a folder of its own, the first one kept as it was.
+    const QString firstFolder = clips.filePath(folders.first());
+    const std::string firstManifest = cliptest::Sha256sum((firstFolder + "/manifest.json").toStdString());
+    ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));
+    ASSERT_TRUE(WaitUntil([&] { return user.messages.size() == 2; }, 30000)) << "the export said nothing";
+    const QStringList both = clips.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    ASSERT_EQ(both, (QStringList{folders.first(), folders.first() + " (2)"}));
+    EXPECT_TRUE(user.messages.last().contains(firstFolder + " (2)")) << user.messages.last().toStdString();
+    EXPECT_EQ(cliptest::Sha256sum((firstFolder + "/manifest.json").toStdString()), firstManifest);
+
     // Clear marks: nothing left on the slider.
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 4));
     ASSERT_TRUE(WaitUntil([&] { return !window.MarkStartMs() && !window.MarkEndMs(); }, 3000));

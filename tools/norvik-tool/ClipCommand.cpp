@@ -17,6 +17,7 @@ const char* const kHelp =
     "Scans FOLDER as the player does and writes the span between the two local times of one drive as a clip\n"
     "folder into DIR, the current folder by default: clip.mp4 (video and sound copied from the key frame at\n"
     "or before the start), track.gpx, track.kml, telemetry.csv and manifest.json. Prints the folder's path.\n"
+    "A folder of that name is never replaced: the new one gets \" (2)\", \" (3)\", ... after the name.\n"
     "Exit status: 0 written, 1 the span is not inside one drive or a recording cannot be read or the folder\n"
     "cannot be written, 2 usage error (also a time not written so, or one that does not exist).\n";
 
