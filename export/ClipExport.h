@@ -18,7 +18,10 @@ struct ClipExportResult {
     std::string error;   // why it was not written
 };
 
-// Called with the part done (0..1); false cancels.
+// Called with the part done (0..1), counting the copy and the reading of every recording and file for its
+// fingerprint; false cancels. Calls come from the exporting thread and from the one that takes the
+// recordings' fingerprints, one at a time: after every picture copied and every block read for a
+// fingerprint. After a false no call follows and no further block is read.
 using ClipProgress = std::function<bool(double done)>;
 
 // "<first recording's name without extension>_<YYYY_MM_DD_HH-MM-SS of fromMs, local time>".
