@@ -299,6 +299,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_TRUE(text.contains("<coordinates>")) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains("-87.6")) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains("41.87")) << text.left(400).toStdString();
+        const QString named = "GPS Path of Car DV \"" + Q(second.subFolder) + Q(second.fileName) + "\" ";
+        EXPECT_TRUE(text.contains(named)) << text.left(800).toStdString();
         ASSERT_EQ(int(m_user.messages.size()), before + 1);
         EXPECT_TRUE(m_user.messages.last().contains(kml.first())) << m_user.messages.last().toStdString();
     }
