@@ -3,7 +3,7 @@
 
 #include <QIcon>
 
-#include "catalogue/views/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
 #include "tests/lists/ListTestSupport.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "tests/lists/ListTestSupport.h"
 #include "tools/fixture/MovFixture.h"
 

@@ -7,10 +7,10 @@
 
 #include "app/CTarvoSettings.h"
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
 #include "controls/CStatusBoardStatic.h"
 #include "controls/SkinImages.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -1,4 +1,4 @@
-#include "catalogue/views/CTarvoListCtrlBase.h"
+#include "controls/lists/CTarvoListCtrlBase.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include "common/WindowMessages.h"
-#include "catalogue/views/CheckIndicatorStyle.h"
+#include "controls/lists/CheckIndicatorStyle.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "catalogue/views/CTarvoListModel.h"
+#include "controls/lists/CTarvoListModel.h"
 
 // A text by string id, as the owner of the settings looks it up.
 using ListTextLookup = std::function<QString(int id)>;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "catalogue/CatalogueViews.h"
-#include "catalogue/views/CTarvoListCtrlBase.h"
+#include "controls/lists/CTarvoListCtrlBase.h"
 
 class CTarvoFileListCtrl : public CTarvoListCtrlBase, public IFileListView {
     Q_OBJECT

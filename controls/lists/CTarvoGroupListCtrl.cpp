@@ -1,9 +1,9 @@
-#include "catalogue/views/CTarvoGroupListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 
 #include <QItemSelectionModel>
 
 #include "common/WindowMessages.h"
-#include "catalogue/views/ListTexts.h"
+#include "controls/lists/ListTexts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "catalogue/views/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
 
 #include "common/WindowMessages.h"
-#include "catalogue/views/ListTexts.h"
+#include "controls/lists/ListTexts.h"
 
 namespace {
 
