@@ -1,0 +1,51 @@
+# The floors of the program, lowest first; the folders of one floor are separated by blanks. Nothing
+# includes a floor above it. Each folder is one library; a library links only libraries of its own floor
+# or of lower ones, and its sources see only its own folder's headers and those of the libraries it
+# links, so an include of a floor it does not link fails to compile.
+set(NORVIK_FLOORS
+  "common"
+  "telemetry"
+  "catalogue"
+  "map/core export"
+  "playback controls map"
+  "app")
+# Beside the floors: they may include and link any floor, and no floor may include them.
+set(NORVIK_BESIDE_FLOORS tools tests bench fuzz)
+
+# The floor number (from 0) of a folder of the table, in out; -1 for a folder that is not in it.
+function(norvik_floor_of folder out)
+  set(number 0)
+  foreach(floor IN LISTS NORVIK_FLOORS)
+    string(REPLACE " " ";" folders "${floor}")
+    if(folder IN_LIST folders)
+      set(${out} ${number} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR number "${number} + 1")
+  endforeach()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
+
+# norvik_floor_library(<target> <folder> [MOC]): the static library of a folder of the table, with its
+# sources added by target_sources; MOC for a folder with Qt meta-objects or resources. Its include root
+# holds that folder alone (a link to it), so what links the library includes its headers as
+# "<folder>/<file>.h" and sees no other folder through it.
+function(norvik_floor_library target folder)
+  cmake_parse_arguments(arg "MOC" "" "" ${ARGN})
+  norvik_floor_of(${folder} floor)
+  if(floor EQUAL -1)
+    message(FATAL_ERROR "${folder} is on no floor; add it to NORVIK_FLOORS in cmake/Floors.cmake")
+  endif()
+  add_library(${target} STATIC)
+  set(root ${PROJECT_BINARY_DIR}/floors/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+  target_link_libraries(${target} PRIVATE norvik_warnings)
+  set_target_properties(${target} PROPERTIES NORVIK_FLOOR ${floor} NORVIK_FOLDER ${folder}
+                        AUTOMOC ${arg_MOC} AUTORCC ${arg_MOC})
+  set_property(GLOBAL APPEND PROPERTY NORVIK_FLOOR_LIBRARIES ${target})
+endfunction()
