@@ -52,7 +52,6 @@ void CountFiles(benchmark::State& state, int64_t perIteration) {
 void ScanCard(benchmark::State& state, const BenchCard* card) {
     for (auto _ : state) {
         CRecordingCatalog catalog;
-        catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
         if (!catalog.Load(card->Root()) || catalog.Entries().size() != size_t(kRecordings) ||
             catalog.Groups().size() != size_t(kGroups)) {
             state.SkipWithError("the scan did not list every recording in its drive");
@@ -214,7 +213,6 @@ int main(int argc, char** argv) {
     ::sync();
     for (const auto& card : g_cards) {
         CRecordingCatalog warmUp;
-        warmUp.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
         warmUp.Load(card->Root());
     }
     // Each piece on both cards side by side.

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/CatalogueViews.h"
+#include "map/core/TelemetryViews.h"
 #include "telemetry/TelemetrySamples.h"
 
 class CRecordingCatalog;

@@ -120,7 +120,6 @@ TEST(DemoCard, RecordingsCarryTheirPlannedKindStartAndPicture) {
 TEST(DemoCard, CatalogueGroupsOneGroupPerDriveOfBackToBackRecordings) {
     const BuiltCard& c = DemoCardUnderTest();
     CRecordingCatalog catalogue;
-    catalogue.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(catalogue.Load(c.folder));
     ASSERT_GE(c.card.drives, 3);
     ASSERT_EQ(catalogue.Groups().size(), size_t(c.card.drives));

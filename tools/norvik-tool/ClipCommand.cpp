@@ -56,7 +56,6 @@ int Run(int argc, char** argv) {
         return 2;
     }
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!catalog.Load(folder)) {
         std::cerr << "norvik-tool: the folder " << folder << " does not exist\n";
         return 1;

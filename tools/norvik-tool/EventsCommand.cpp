@@ -40,7 +40,6 @@ int Run(int argc, char** argv) {
         return 2;
     }
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     try {
         if (!catalog.Load(argv[2])) {
             std::cerr << "norvik-tool: the folder " << argv[2] << " does not exist\n";

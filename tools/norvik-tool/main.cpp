@@ -79,7 +79,6 @@ int Info(const std::string& path) {
 
 int Scan(const std::string& folder) {
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!catalog.Load(folder)) {
         std::cerr << "norvik-tool: the folder " << folder << " does not exist\n";
         return 1;
