@@ -170,9 +170,11 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
 // The UTC date and time a record gives its fix: hour, minute, second at 16 and day, month, year since 2000
 // at 68, each a 32-bit integer; none when they do not form a date.
 std::optional<int64_t> RecordUtcMs(const uint8_t* r) {
-    const CalendarFields f{2000 + int(int32_t(LoadLe32(r + 76))), int(int32_t(LoadLe32(r + 72))),
-                           int(int32_t(LoadLe32(r + 68))),        int(int32_t(LoadLe32(r + 16))),
-                           int(int32_t(LoadLe32(r + 20))),        int(int32_t(LoadLe32(r + 24)))};
+    const int32_t yearsSince2000 = int32_t(LoadLe32(r + 76));
+    if (yearsSince2000 < 0 || yearsSince2000 > 999) return std::nullopt;
+    const CalendarFields f{2000 + yearsSince2000,          int(int32_t(LoadLe32(r + 72))),
+                           int(int32_t(LoadLe32(r + 68))), int(int32_t(LoadLe32(r + 16))),
+                           int(int32_t(LoadLe32(r + 20))), int(int32_t(LoadLe32(r + 24)))};
     if (!CalendarFieldsValid(f)) return std::nullopt;
     return ((DaysFromCivil(f.year, f.month, f.day) * 24 + f.hour) * 60 + f.minute) * 60000 +
            int64_t(f.second) * 1000;
