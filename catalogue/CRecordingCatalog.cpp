@@ -5,7 +5,8 @@
 #include "catalogue/FileAttributes.h"
 #include "catalogue/NameFilter.h"
 #include "catalogue/ResolutionName.h"
-#include "telemetry/CTarvo3gpParser.h"
+#include "telemetry/CTarvoVideoParser.h"
+#include "telemetry/ReaderRegistry.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std:
     const std::string path = entry.Path();
     entry.lockFlags = LockFlagsFromAttributes(fileattr::Get(path), fileName);
     if (!IsExaminedByMovReader(fileName)) return std::nullopt;
-    CTarvo3gpParser reader;
-    reader.SetVideoInfo(&entry.info);
-    if (reader.Parse(path) != 0) return std::nullopt;
+    RecordingFacts facts;
+    if (ReadRecordingFacts(path, facts) != 0) return std::nullopt;
+    entry.info = std::move(facts.info);
     if (entry.info.layout == kLayoutMetaTrack) entry.lockFlags = LockFlagsFromEventName(fileName);
     return entry;
 }

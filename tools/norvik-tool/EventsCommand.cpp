@@ -53,7 +53,7 @@ int Run(int argc, char** argv) {
     for (const RecordingEntry& e : catalog.Entries()) {
         TelemetryTrack track;
         if (!ReadTelemetryTrack(e.Path(), e.info, track)) continue;
-        for (const GEvent& event : RecordingEvents(e.info, track)) {
+        for (const GEvent& event : RecordingEvents(track)) {
             out.push_back({{"recording", e.subFolder + e.fileName},
                            {"timeMs", int64_t(std::llround(event.startMs))},
                            {"localTime", LocalTimeText(e.info.startTime, event.startMs)},
