@@ -145,7 +145,6 @@ class PositionRule : public testing::TestWithParam<Kind> {
 protected:
     void SetUp() override {
         path = dir.Write("DCIM/FILE0001.MOV", Recording(GetParam()));
-        catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
         ASSERT_TRUE(catalog.Load(dir.Path()));
         ASSERT_EQ(catalog.Entries().size(), 1u);
     }
