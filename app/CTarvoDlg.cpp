@@ -30,8 +30,10 @@
 #include "app/ToolTipTable.h"
 #include "map/CHtmlMapDlg.h"
 #include "map/MapPages.h"
+#include "playback/EngineEventRelay.h"
 #include "playback/PlaybackController.h"
 #include "playback/ScreenSaverInhibitor.h"
+#include "playback/VlcMediaEngine.h"
 
 using namespace ControlId;
 
@@ -74,7 +76,8 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
       m_options(std::move(options)),
       m_ownDialogs(m_options.dialogs ? nullptr : std::make_unique<QtShellDialogs>()),
       m_dialogs(m_options.dialogs ? m_options.dialogs : m_ownDialogs.get()),
-      m_engine(std::make_unique<CVlcPlayer>(m_options.engine)),
+      m_vlc(std::make_unique<VlcMediaEngine>(m_options.engine)),
+      m_media(m_options.media ? m_options.media : m_vlc.get()),
       m_curveHeight(kTemplateCurve.height()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
@@ -117,11 +120,13 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
     StartTimer(TimerId::kSliderReset);
 }
 
-// The engine goes first: destroying it detaches the callback that calls into the controller.
+// The controller goes first: it detaches itself from the engine's events.
 CTarvoDlg::~CTarvoDlg() {
     StopScan();
-    m_engine.reset();
+    m_playback.reset();
 }
+
+CVlcPlayer& CTarvoDlg::Engine() { return m_vlc->Player(); }
 
 QWidget* CTarvoDlg::AddControl(int id, QWidget* widget) {
     SetControlId(widget, id);
@@ -146,8 +151,12 @@ void CTarvoDlg::CreateControls() {
     m_videoStandby = new CVideoStatic(this, this);
     m_videoStandby->hide();
     AddButton(kPlay, 129, 132, true);
-    AddControl(kGSensorCurve, new CGSensorCtrl(this))->setGeometry(kTemplateCurve);
-    AddControl(kPositionSlider, new CVideoSlider(this, this));
+    auto* curve = new CGSensorCtrl(this);
+    curve->ShareSliderState(&m_sliderState);
+    AddControl(kGSensorCurve, curve)->setGeometry(kTemplateCurve);
+    auto* slider = new CVideoSlider(this, this);
+    slider->ShareState(m_sliderState);
+    AddControl(kPositionSlider, slider);
     AddControl(kGps, NewPngStatic(this, 150, false))->setGeometry(TemplateRectPixels(186, 5, 19, 16));
     AddButton(kOpen, 139)->resize(48, 36);
     AddButton(kSave, 141)->resize(48, 36);
@@ -199,23 +208,15 @@ QWidget* CTarvoDlg::Control(int id) const {
 CGdipButton* CTarvoDlg::Button(int id) const { return qobject_cast<CGdipButton*>(Control(id)); }
 
 void CTarvoDlg::AttachEngineWindow() {
-    if (!m_engine || !m_engine->IsLoaded() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (!m_media->IsLoaded() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const auto nativeWindow = [](QWidget* surface) {
-        return surface->internalWinId() ? surface->internalWinId() : surface->winId();
+        return static_cast<uint32_t>(surface->internalWinId() ? surface->internalWinId() : surface->winId());
     };
-    if (const WId window = nativeWindow(m_videoSurface); window != m_engineWindow) {
-        m_engineWindow = window;
-        m_engine->SetHwnd(static_cast<uint32_t>(window));
-    }
-    if (const WId window = nativeWindow(m_videoStandby); window != m_standbyWindow) {
-        m_standbyWindow = window;
-        m_engine->SetStandbyHwnd(static_cast<uint32_t>(window));
-    }
+    m_media->SetVideoWindows(nativeWindow(m_videoSurface), nativeWindow(m_videoStandby));
 }
 
 void CTarvoDlg::SwapVideoSurfaces() {
     std::swap(m_videoSurface, m_videoStandby);
-    std::swap(m_engineWindow, m_standbyWindow);
     SetControlId(m_videoSurface, kVideoSurface);
     SetControlId(m_videoStandby, 0);
     m_controls[kVideoSurface] = m_videoSurface;
@@ -224,12 +225,12 @@ void CTarvoDlg::SwapVideoSurfaces() {
 }
 
 void CTarvoDlg::InitEngine() {
-    if (m_engine->IsLoaded()) {
+    if (m_media->IsLoaded()) {
         AttachEngineWindow();
         m_videoSurface->installEventFilter(this);
         m_videoStandby->installEventFilter(this);
-        m_engine->SetRate(1.0f);
-        m_engine->SetVolume(kStartVolume);
+        m_media->SetRate(1.0f);
+        m_media->SetVolume(kStartVolume);
     } else {
         m_dialogs->ShowMessage(this, m_settings.LoadText(TextId::kWarning), m_settings.LoadText(TextId::kEngineMissing));
     }

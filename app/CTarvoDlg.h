@@ -15,6 +15,7 @@
 #include "app/MainLayout.h"
 #include "app/WindowShape.h"
 #include "catalogue/CRecordingCatalog.h"
+#include "common/PositionSliderState.h"
 #include "playback/CVlcPlayer.h"
 
 class CGdipButton;
@@ -36,6 +37,7 @@ class ITelemetrySync;
 class IMediaEngine;
 class PlaybackController;
 class VlcMediaEngine;
+class EngineEventRelay;
 class CKeldaToolTipCtrl;
 class CTarvoSettings;
 class CWindowMessageEvent;
@@ -108,7 +110,7 @@ public:
     QWidget* Control(int id) const;
     CGdipButton* Button(int id) const;
     QWidget* MapWindow() const { return m_mapWindow; }
-    CVlcPlayer& Engine() { return *m_engine; }
+    CVlcPlayer& Engine();
     CRecordingCatalog& Catalog() { return m_catalog; }
     CKeldaToolTipCtrl* ToolTips() const { return m_toolTips; }
     PlaybackController& Playback() { return *m_playback; }
@@ -193,10 +195,10 @@ private:
     std::unique_ptr<IShellDialogs> m_ownDialogs;
     IShellDialogs* m_dialogs;
     CRecordingCatalog m_catalog;
-    std::unique_ptr<CVlcPlayer> m_engine;
-    // The engine calls into the controller until it is destroyed, so the destructor releases it first.
-    std::unique_ptr<VlcMediaEngine> m_mediaEngine;
+    PositionSliderState m_sliderState;
+    std::unique_ptr<VlcMediaEngine> m_vlc;
     IMediaEngine* m_media = nullptr;  // what playback and the window modes drive
+    std::unique_ptr<EngineEventRelay> m_relay;
     std::unique_ptr<ITelemetrySync> m_ownTelemetry;
     std::unique_ptr<IScreenSaverInhibitor> m_ownScreenSaver;
     std::unique_ptr<CTarvoPlaybackHost> m_playbackHost;
@@ -222,8 +224,6 @@ private:
     bool m_closeAfterFileOperation = false;
     bool m_painted = false;
     QSet<QObject*> m_heldWhileBusy;
-    WId m_engineWindow = 0;   // the native window the engine draws into
-    WId m_standbyWindow = 0;  // the one its standby player draws into
 
     int m_clientCx = 0;
     int m_clientCy = 0;

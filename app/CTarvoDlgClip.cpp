@@ -15,15 +15,14 @@
 #include "controls/CGSensorCtrl.h"
 #include "controls/CVideoSlider.h"
 #include "export/ClipSpan.h"
-#include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
+#include "playback/IMediaEngine.h"
 
 using namespace ControlId;
 
 namespace {
 
 // Length of the current recording in ms as the slider divides it.
-int64_t LengthMs(CVlcPlayer& engine, const RecordingEntry& entry) {
+int64_t LengthMs(const IMediaEngine& engine, const RecordingEntry& entry) {
     const int64_t length = engine.GetLength();
     return length > 0 ? length : int64_t(entry.info.durationMs);
 }
@@ -34,13 +33,13 @@ std::optional<int64_t> CTarvoDlg::CurrentInstantMs(std::optional<int> sliderPosi
     const int entry = const_cast<CRecordingCatalog&>(m_catalog).GetCurrentEntry();
     if (entry < 0 || size_t(entry) >= m_catalog.Entries().size()) return std::nullopt;
     const RecordingEntry& e = m_catalog.Entries()[size_t(entry)];
-    const int64_t length = LengthMs(*m_engine, e);
+    const int64_t length = LengthMs(*m_media, e);
     int64_t into = 0;
     if (sliderPosition) {
-        const int scale = std::max(1, g_nSliderScale.load());
-        into = int64_t(double(*sliderPosition - g_nSliderOffset.load()) / scale * double(length));
+        const int scale = std::max(1, m_sliderState.Scale());
+        into = int64_t(double(*sliderPosition - m_sliderState.Offset()) / scale * double(length));
     } else {
-        into = std::max<int64_t>(m_engine->GetTime(), 0);
+        into = std::max<int64_t>(m_media->GetTime(), 0);
     }
     // Within the recording as the catalogue knows it, so that a mark at its very end stays in its drive.
     const int64_t last = e.info.durationMs ? std::min<int64_t>(length, e.info.durationMs) : length;
@@ -73,12 +72,12 @@ void CTarvoDlg::ShowClipMarks() {
     const int entry = m_catalog.GetCurrentEntry();
     if (entry >= 0 && size_t(entry) < m_catalog.Entries().size()) {
         const RecordingEntry& e = m_catalog.Entries()[size_t(entry)];
-        const int64_t start = EntryStartMs(e), length = LengthMs(*m_engine, e);
+        const int64_t start = EntryStartMs(e), length = LengthMs(*m_media, e);
         const auto inside = [&](std::optional<int64_t> ms) {
             return ms && *ms >= start && *ms <= start + length;
         };
         const auto position = [&](int64_t ms) {
-            return PlaybackController::SliderPositionForTime(ms - start, length);
+            return m_sliderState.PositionForTime(ms - start, length);
         };
         if (inside(m_markStartMs)) {
             marks.start = position(*m_markStartMs);

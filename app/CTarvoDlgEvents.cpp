@@ -157,7 +157,7 @@ void CTarvoDlg::closeEvent(QCloseEvent* event) {
         return;
     }
     StopScan();
-    if (m_engine->IsLoaded()) m_engine->Stop();
+    if (m_media->IsLoaded()) m_media->Stop();
     m_settings.WriteWindowPos(geometry());
     event->accept();
 }

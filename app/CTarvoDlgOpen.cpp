@@ -10,7 +10,6 @@
 #include "common/TimerIds.h"
 #include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 
 namespace {
 constexpr int kScanCounterPeriodMs = 40;
@@ -32,18 +31,17 @@ void CTarvoDlg::OpenFolder(const QString& folder) {
 }
 
 bool CTarvoDlg::PrepareOpen() {
-    if (!m_catalog.IsEmpty() && g_openPending.load() != 0) return false;
+    if (!m_catalog.IsEmpty() && m_playback->Guard().IsPending()) return false;
     m_playback->PrepareForOpen();
     return true;
 }
 
 void CTarvoDlg::BeginOpen(const QString& folder) {
     TimingMark("open-started");
-    StartTimer(TimerId::kOpenGuard);
-    g_openPending = 1;
+    m_playback->BeginOpenGuard();
     m_sourcePath = folder;
     if (m_sourcePath.isEmpty()) {
-        g_openPending = 0;
+        m_playback->EndOpenGuard();
         return;
     }
     m_catalog.ClearCatalog();
@@ -79,7 +77,7 @@ void CTarvoDlg::OnScanFinished() {
     m_catalog.AdoptScan(std::move(outcome));
     TimingMark("scan-done");
     // Without an engine no time report would end the opening guard.
-    if (m_catalog.IsEmpty() || !m_media->IsLoaded()) g_openPending = 0;
+    if (m_catalog.IsEmpty() || !m_media->IsLoaded()) m_playback->EndOpenGuard();
     if (m_catalog.IsEmpty()) return;
     m_playback->RequestDelayedOpen(0, kDelayedOpenTicks);
 }

@@ -23,7 +23,7 @@
 #include "map/CHtmlMapDlg.h"
 #include "map/MapChannel.h"
 #include "playback/CatalogueTelemetrySync.h"
-#include "playback/EngineEvents.h"
+#include "playback/EngineEventRelay.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackViews.h"
 #include "playback/ScreenSaverInhibitor.h"
@@ -139,13 +139,7 @@ uint32_t CTarvoPlaybackHost::TickCount() const {
     return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void CTarvoPlaybackHost::Post(int code, intptr_t wParam, intptr_t lParam) {
-    QCoreApplication::postEvent(&m_window, new CWindowMessageEvent(code, wParam, lParam));
-}
-
 void CTarvoDlg::CreatePlayback() {
-    m_mediaEngine = std::make_unique<VlcMediaEngine>(*m_engine);
-    m_media = m_options.media ? m_options.media : m_mediaEngine.get();
     ITelemetrySync* telemetry = m_options.telemetry;
     if (!telemetry) {
         auto own = std::make_unique<CatalogueTelemetrySync>(m_catalog);
@@ -157,12 +151,13 @@ void CTarvoDlg::CreatePlayback() {
     IScreenSaverInhibitor* screenSaver = m_options.screenSaver;
     if (!screenSaver) screenSaver = (m_ownScreenSaver = std::make_unique<DBusScreenSaverInhibitor>()).get();
     m_playbackHost = std::make_unique<CTarvoPlaybackHost>(*this);
-    m_playback = std::make_unique<PlaybackController>(*m_media, m_catalog, *telemetry, *m_playbackHost, *screenSaver);
+    m_relay = std::make_unique<EngineEventRelay>();
+    m_playback = std::make_unique<PlaybackController>(*m_media, m_catalog, *telemetry, *m_playbackHost, *screenSaver,
+                                                      *m_relay, m_sliderState);
+    m_relay->DeliverTo(m_playback.get());
     m_playback->SetTelemetryEnabled(m_gsensorEnabled, m_mapEnabled);
     m_playback->AttachDriveViews({dynamic_cast<IEventMarksView*>(Control(kGSensorCurve)),
                                   dynamic_cast<IFileListView*>(Control(kFileList)), dynamic_cast<IMapView*>(m_mapWindow)});
-    m_playback->SetHandoverEnabled(qEnvironmentVariable("NORVIK_HANDOVER") != QLatin1String("0"));
-    if (m_engine->IsLoaded()) m_engine->AttachEvents(EngineEventCallback, m_playback.get());
 }
 
 void CTarvoDlg::ConnectPlaybackCommands() {
@@ -198,46 +193,21 @@ void CTarvoDlg::ConnectPlaybackCommands() {
     }
 }
 
+// The lists' and sliders' messages; the engine's reach the controller through its relay.
 bool CTarvoDlg::OnPlaybackMessage(const CWindowMessageEvent& message) {
     const intptr_t w = message.WParam();
     switch (message.Code()) {
     case WindowMessage::kOpenGroup:
-    case WindowMessage::kOpenFile:
-    case WindowMessage::kVolumeMoved:
-    case WindowMessage::kSeekMoved:
-        if (IsBusy()) return true;
-        break;
-    default:
-        break;
-    }
-    switch (message.Code()) {
-    case WindowMessage::kEngineError:
-        m_playback->OnEngineError(w);
-        return true;
-    case WindowMessage::kPlayState:
-        m_playback->OnPlayState(w);
-        return true;
-    case WindowMessage::kPlayTime:
-        TimingMark("first-picture");
-        m_playback->OnPlayTime(static_cast<int64_t>(w), static_cast<int>(message.LParam()));
-        return true;
-    case WindowMessage::kEndOfMedia:
-        m_playback->OnEndOfMedia();
-        return true;
-    case WindowMessage::kOpenGroup:
-        m_playback->OnOpenGroup(static_cast<int>(w));
+        if (!IsBusy()) m_playback->OnOpenGroup(static_cast<int>(w));
         return true;
     case WindowMessage::kOpenFile:
-        m_playback->OnOpenFile(static_cast<int>(w));
+        if (!IsBusy()) m_playback->OnOpenFile(static_cast<int>(w));
         return true;
     case WindowMessage::kVolumeMoved:
-        m_playback->OnVolumeMoved();
+        if (!IsBusy()) m_playback->OnVolumeMoved();
         return true;
     case WindowMessage::kSeekMoved:
-        m_playback->OnSeekMoved(true);
-        return true;
-    case PlaybackController::kGpsIndicatorChanged:
-        m_playback->OnGpsIndicatorChanged();
+        if (!IsBusy()) m_playback->OnSeekMoved(true);
         return true;
     default:
         return false;

@@ -1,4 +1,4 @@
-// The main window as the playback controller sees it: its controls, timers, boxes and posted messages.
+// The main window as the playback controller sees it: its controls, timers and boxes.
 #pragma once
 
 #include <QString>
@@ -31,7 +31,6 @@ public:
     std::optional<std::string> AskSnapshotPath() override;
     void Sleep(int ms) override;
     uint32_t TickCount() const override;
-    void Post(int code, intptr_t wParam, intptr_t lParam) override;
 
     // The caption of the engine error box: the program file's name without its extension.
     static QString ProgramName();

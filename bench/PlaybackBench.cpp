@@ -6,7 +6,6 @@
 //   norvik-playback-bench smoothness FOLDER FAST-PRESSES
 //       Opens FOLDER (one recording), presses FAST that many times at the first picture and prints, as
 //       JSON, the pictures the engine's media statistics count as displayed and lost near the end.
-// NORVIK_HANDOVER=0 gives the stop-and-open path at the end of a recording, as the player itself.
 #include <QApplication>
 #include <QDateTime>
 #include <QPoint>

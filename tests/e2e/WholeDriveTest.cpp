@@ -34,7 +34,6 @@
 #include "map/CHtmlMapDlg.h"
 #include "map/MapPages.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "telemetry/TelemetryTrack.h"
 #include "tests/e2e/UserSession.h"
 #include "tests/support/PageScript.h"
@@ -251,7 +250,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         // Positions from the dead zone to the end cover the recording in whole milliseconds per unit, so
         // the knob's time lies short of length x share by the dead zone and the truncated units (924 ms
         // on a 28 s recording, more than the tolerance below).
-        const int64_t target = length / g_nSliderScale.load() * (Slider().value() - g_nSliderOffset.load());
+        const int64_t target = length / Slider().State().Scale() * (Slider().value() - Slider().State().Offset());
         EXPECT_NEAR(double(target) / double(length), share, 0.05) << target << " of " << length;
         // The seek timer ticks every 500 ms and the engine reports the seek's time as soon as it is
         // issued; the slack is for a busy machine.

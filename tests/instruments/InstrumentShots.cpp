@@ -55,6 +55,8 @@ Telemetry DriveTelemetry(const CardSchedule& schedule, int drive, int clips) {
 
 void Shoot(const Telemetry& t, double atFraction, const QString& path) {
     CGSensorCtrl curve;
+    PositionSliderState thumb;
+    curve.ShareSliderState(&thumb);
     curve.resize(1250, 60);
     curve.ClearSamples();
     curve.SetScale(double(t.fullScale), 2.0);
@@ -65,7 +67,7 @@ void Shoot(const Telemetry& t, double atFraction, const QString& path) {
     curve.SetPixelsPerMs(0.01);
     curve.SetSpanMode(2);
     curve.SetPosition(int(curve.DurationMs() * atFraction));
-    g_nCursorX = 10 + int(atFraction * (1250 - 16 - 10));
+    thumb.cursorX = 10 + int(atFraction * (1250 - 16 - 10));
 
     CSpeedLabelStatic speed;
     speed.resize(100, 33);
@@ -123,7 +125,9 @@ void ShootMainWindow(const Telemetry& t, const QString& path) {
     curve->SetPixelsPerMs(0.01);
     curve->SetSpanMode(2);
     curve->SetPosition(int(curve->DurationMs() * 0.4));
-    g_nCursorX = 10 + int(0.4 * (curve->width() - 26));
+    // The thumb where the curve's cursor stands.
+    auto* slider = dynamic_cast<CVideoSlider*>(window.Control(ControlId::kPositionSlider));
+    if (slider) slider->setValue(slider->State().Offset() + int(0.4 * slider->State().Scale()));
     speed->SetSpeed(true, t.gps.empty() ? 0 : int(t.gps[t.gps.size() * 2 / 5].speedKmh));
     gps->SetColour(true);
     Pump(300);

@@ -18,7 +18,6 @@
 #include "controls/CGdipButton.h"
 #include "controls/CVideoSlider.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "tests/demo/DemoCardSetup.h"
 #include "tests/engine/ImageProbe.h"
 #include "tests/playback/FakePlayback.h"
@@ -61,7 +60,6 @@ protected:
     }
     void TearDown() override {
         m_window.reset();
-        g_openPending = 0;
     }
 
     // Loads the card and starts the delayed open of its first entry; true once that entry plays.
@@ -122,7 +120,7 @@ TEST_F(DemoCardPlayback, TheEarliestRecordingPlaysAfterTheDelayedOpenAndMovesThe
     EXPECT_TRUE(m_window->Control(ControlId::kVideoSurface)->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_window->Button(ControlId::kPlay)->IsAlternate(); }, 5000));
 
-    const int offset = g_nSliderOffset.load();
+    const int offset = Slider().State().Offset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Slider().value() > offset + 100; }, 10000)) << Slider().value();
     const int earlier = Slider().value();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Slider().value() > earlier + 50; }, 5000)) << Slider().value();

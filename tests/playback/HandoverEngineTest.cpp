@@ -17,7 +17,6 @@
 #include "app/ShellDialogs.h"
 #include "controls/CGdipButton.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "tests/engine/EngineProbe.h"
 #include "tests/playback/ClipDriveCard.h"
 #include "tests/playback/FakePlayback.h"
@@ -67,7 +66,6 @@ protected:
     }
     void TearDown() override {
         m_window.reset();
-        g_openPending = 0;
     }
     int64_t Time() { return m_window->Engine().GetTime(); }
     int Current() { return m_window->Catalog().GetCurrentEntry(); }

@@ -16,7 +16,6 @@
 #include "controls/CPngStatic.h"
 #include "controls/CVideoSlider.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "telemetry/LocalTime.h"
 #include "tests/playback/FakePlayback.h"
 #include "tools/fixture/MovFixture.h"
@@ -76,7 +75,6 @@ protected:
         ASSERT_EQ(window->Catalog().Entries().size(), 2u);
         engine.length = kSeconds * 1000;
         window->Playback().OpenEntryAndPlay(0);
-        g_openPending = 0;
     }
     void TearDown() override { window.reset(); }
 
@@ -89,11 +87,17 @@ protected:
         CWindowMessageEvent message(code, w, l);
         QCoreApplication::sendEvent(window.get(), &message);
     }
-    // A time report as the engine thread posts it, with the slider position it computes.
+    // An engine event, handled as the window's thread handles the messages it leads to.
+    void Engine(EngineEvent event) {
+        engine.events->OnEngineEvent(event);
+        QCoreApplication::sendPostedEvents();
+    }
+    // A time report of the engine.
     void Report(int64_t ms) {
         engine.time = ms;
-        Send(WindowMessage::kPlayTime, intptr_t(ms), PlaybackController::SliderPositionForTime(ms, engine.length));
+        Engine(EngineEvent::kTimeChanged);
     }
+    int PositionOf(int64_t ms) { return Slider().State().PositionForTime(ms, engine.length); }
     CVideoSlider& Slider() { return *qobject_cast<CVideoSlider*>(window->Control(kPositionSlider)); }
     CGSensorCtrl& Curve() { return *dynamic_cast<CGSensorCtrl*>(window->Control(kGSensorCurve)); }
 
@@ -157,7 +161,7 @@ TEST_F(InstrumentsInStep, GpsIndicatorIsInColourExactlyWhileTheSampleHasAFix) {
     }
     // The seek preview shows the fix at the target the same way.
     for (const auto& [target, colour] : {std::pair{3000, false}, std::pair{7000, true}}) {
-        Slider().setValue(PlaybackController::SliderPositionForTime(target, engine.length) + 1);
+        Slider().setValue(PositionOf(target) + 1);
         Send(WindowMessage::kSeekMoved);
         EXPECT_EQ(gps->IsColour(), colour) << target;
     }
@@ -174,9 +178,9 @@ TEST_F(InstrumentsInStep, CursorAndThumbStartTheNextRecordingTogether) {
     Report(9750);
     ExpectCursorUnderThumb("end of the first recording");
     engine.time = 0;
-    Send(WindowMessage::kEndOfMedia, 1);  // auto-play opens the second recording
+    Engine(EngineEvent::kEndReached);  // auto-play opens the second recording
     ASSERT_EQ(window->Catalog().GetCurrentEntry(), 1);
-    EXPECT_EQ(Slider().value(), g_nSliderOffset.load());
+    EXPECT_EQ(Slider().value(), Slider().State().Offset());
     ExpectCursorUnderThumb("change of recording");
     Report(300);
     ExpectCursorUnderThumb("first report of the next recording");
@@ -206,8 +210,8 @@ TEST_F(InstrumentsInStep, SizeChangesKeepTheThumbAtThePausedTime) {
     ASSERT_TRUE(engine.paused);
     const auto expectAtTime = [this](const char* after) {
         ASSERT_TRUE(SliderResetDone()) << after;
-        EXPECT_EQ(Slider().value(), PlaybackController::SliderPositionForTime(4200, engine.length)) << after;
-        EXPECT_GT(Slider().value(), g_nSliderOffset.load()) << after;
+        EXPECT_EQ(Slider().value(), PositionOf(4200)) << after;
+        EXPECT_GT(Slider().value(), Slider().State().Offset()) << after;
         ExpectCursorUnderThumb(after);
     };
     window->Button(kMedium)->click();
@@ -225,11 +229,11 @@ TEST_F(InstrumentsInStep, FullScreenRoundTripKeepsThePlayingThumbAndResumes) {
     Send(WindowMessage::kToggleFullScreen);
     ASSERT_TRUE(window->IsFullScreen());
     ASSERT_TRUE(SliderResetDone());
-    EXPECT_EQ(Slider().value(), PlaybackController::SliderPositionForTime(5000, engine.length));
+    EXPECT_EQ(Slider().value(), PositionOf(5000));
     Send(WindowMessage::kToggleFullScreen);
     ASSERT_FALSE(window->IsFullScreen());
     ASSERT_TRUE(SliderResetDone());
-    EXPECT_EQ(Slider().value(), PlaybackController::SliderPositionForTime(5000, engine.length));
+    EXPECT_EQ(Slider().value(), PositionOf(5000));
     EXPECT_TRUE(engine.playing);  // paused for the change and resumed
 }
 
@@ -247,22 +251,21 @@ TEST_F(InstrumentsInStep, StoppedPlayerStaysStoppedThroughFullScreen) {
     EXPECT_EQ(engine.Count("Play"), 0);
     EXPECT_EQ(engine.Count("Pause"), 0);
     EXPECT_FALSE(engine.playing);
-    EXPECT_EQ(Slider().value(), g_nSliderOffset.load());
+    EXPECT_EQ(Slider().value(), Slider().State().Offset());
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 0);
 }
 
 // An engine error frees the lists at once: the recording it could not play never reports a time.
 TEST_F(InstrumentsInStep, EngineErrorEndsTheOpeningGuard) {
     Send(WindowMessage::kOpenFile, 1);
-    ASSERT_EQ(g_openPending.load(), 1);
+    ASSERT_TRUE(window->Playback().Guard().IsPending());
     ASSERT_TRUE(window->IsTimerActive(106));
-    Send(WindowMessage::kEngineError, 1);
-    EXPECT_EQ(g_openPending.load(), 0);
+    Engine(EngineEvent::kError);
+    EXPECT_FALSE(window->Playback().Guard().IsPending());
     EXPECT_FALSE(window->IsTimerActive(106));
     QTest::qWait(1600);  // the double-click debounce
     Send(WindowMessage::kOpenFile, 0);
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 0);
-    g_openPending = 0;
 }
 
 }  // namespace

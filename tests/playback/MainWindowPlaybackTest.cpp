@@ -1,9 +1,11 @@
 // The main window's playback wiring without the engine: messages, commands and timers reach the
-// controller, and nothing moves or breaks.
+// controller, and nothing moves or breaks; with a scripted engine, its events reach the window's
+// controls on the window's thread.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoPlaybackHost.h"
@@ -18,7 +20,6 @@
 #include "controls/CMySliderControl.h"
 #include "controls/CVideoSlider.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "tests/playback/FakePlayback.h"
 
 namespace {
@@ -47,6 +48,7 @@ protected:
         options.dialogs = &dialogs;
         options.screenSaver = &screenSaver;
         options.telemetry = &telemetry;
+        options.media = media;
         window = std::make_unique<CTarvoDlg>(*settings, options);
         window->setGeometry(100, 100, 1000, 700);
         window->show();
@@ -69,8 +71,22 @@ protected:
     QStringList startTexts;  // the boxes of the start-up
     FakeInhibitor screenSaver;
     FakeTelemetry telemetry;
+    FakeEngine* media = nullptr;  // null: libVLC, which is missing
     std::unique_ptr<CTarvoSettings> settings;
     std::unique_ptr<CTarvoDlg> window;
+};
+
+class WindowWithScriptedEngine : public WindowWithoutEngine {
+protected:
+    void SetUp() override {
+        media = &engine;
+        WindowWithoutEngine::SetUp();
+    }
+    // The engine reports from a thread of its own, as libVLC does.
+    void Report(EngineEvent event) {
+        std::thread([&] { engine.events->OnEngineEvent(event); }).join();
+    }
+    FakeEngine engine;
 };
 
 TEST_F(WindowWithoutEngine, TheSlidersStandInTheirPlaces) {
@@ -78,8 +94,9 @@ TEST_F(WindowWithoutEngine, TheSlidersStandInTheirPlaces) {
     auto* volume = qobject_cast<CMySliderControl*>(window->Control(ControlId::kVolumeSlider));
     ASSERT_NE(volume, nullptr);
     EXPECT_EQ(volume->value(), 50);
-    EXPECT_EQ(g_nSliderOffset.load(), SliderDeadZone(Slider().width()));
-    EXPECT_EQ(Slider().value(), g_nSliderOffset.load());
+    const auto* slider = qobject_cast<CVideoSlider*>(window->Control(ControlId::kPositionSlider));
+    EXPECT_EQ(slider->State().Offset(), PositionSliderState::DeadZone(Slider().width()));
+    EXPECT_EQ(Slider().value(), slider->State().Offset());
 }
 
 TEST_F(WindowWithoutEngine, EveryCommandIsHarmlessAndTheSliderStaysStill) {
@@ -98,22 +115,38 @@ TEST_F(WindowWithoutEngine, EveryCommandIsHarmlessAndTheSliderStaysStill) {
     EXPECT_TRUE(telemetry.updates.empty());
     EXPECT_EQ(dialogs.saveDialogs, 1);
     EXPECT_TRUE(dialogs.texts.isEmpty());
-    g_openPending = 0;
 }
 
-TEST_F(WindowWithoutEngine, PrivateMessagesReachTheController) {
-    Send(WindowMessage::kPlayState, 3);
+// The engine's events go to the controller through its relay and show on the window's controls.
+TEST_F(WindowWithScriptedEngine, EngineEventsReachTheControlsThroughTheRelay) {
+    ASSERT_NE(engine.events, nullptr);
+    Report(EngineEvent::kPlaying);
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(window->Button(ControlId::kPlay)->IsAlternate());
-    Send(WindowMessage::kPlayState, 4);
+    Report(EngineEvent::kPaused);
+    QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(window->Button(ControlId::kPlay)->IsAlternate());
 
-    Send(WindowMessage::kPlayTime, 30000, 515);
-    EXPECT_EQ(Slider().value(), 515);
+    engine.time = 30000;
+    engine.length = 60000;
+    Report(EngineEvent::kTimeChanged);
+    QCoreApplication::sendPostedEvents();
+    const auto* slider = qobject_cast<CVideoSlider*>(window->Control(ControlId::kPositionSlider));
+    EXPECT_EQ(Slider().value(), slider->State().PositionForTime(30000, 60000));
     EXPECT_EQ(telemetry.updates, (std::vector<int64_t>{30000}));
 
-    Send(WindowMessage::kEngineError, 1);
+    Report(EngineEvent::kError);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(dialogs.texts, QStringList{LoadSystemText(TextId::kEngineError)});
     EXPECT_EQ(dialogs.captions, QStringList{CTarvoPlaybackHost::ProgramName()});
+}
+
+// The window hears only what the controller shows: the engine's messages are not its own.
+TEST_F(WindowWithScriptedEngine, TheWindowLeavesEngineMessagesAlone) {
+    CWindowMessageEvent stray(WindowMessage::kPlayTime, 30000, 515);
+    QCoreApplication::sendEvent(window.get(), &stray);
+    EXPECT_NE(Slider().value(), 515);
+    EXPECT_TRUE(telemetry.updates.empty());
 }
 
 // Nothing reports a time without an engine, so nothing may wait for one: each list request opens.
@@ -122,7 +155,7 @@ TEST_F(WindowWithoutEngine, ListRequestsOpenAtOnceAndTheMissingEngineIsToldOnce)
     Send(WindowMessage::kOpenFile, 1);
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 1);
     EXPECT_EQ(telemetry.loaded, std::vector<int>{1});
-    EXPECT_EQ(g_openPending.load(), 0);
+    EXPECT_FALSE(window->Playback().Guard().IsPending());
     QTest::qWait(1600);  // the double-click debounce
     Send(WindowMessage::kOpenGroup, 0);
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 0);
@@ -133,11 +166,17 @@ TEST_F(WindowWithoutEngine, ListRequestsOpenAtOnceAndTheMissingEngineIsToldOnce)
     EXPECT_TRUE(dialogs.texts.isEmpty());
 }
 
-TEST_F(WindowWithoutEngine, PostedMessagesAreHandledOnTheWindowsThread) {
-    QCoreApplication::postEvent(window.get(), new CWindowMessageEvent(WindowMessage::kPlayTime, 1000, 321));
-    EXPECT_NE(Slider().value(), 321);
+TEST_F(WindowWithScriptedEngine, ATimeReportOfTheEngineThreadMovesTheSliderOnTheWindowsThread) {
+    engine.time = 1000;
+    Report(EngineEvent::kTimeChanged);
+    const int position = qobject_cast<CVideoSlider*>(window->Control(ControlId::kPositionSlider))
+                             ->State()
+                             .PositionForTime(1000, engine.length);
+    ASSERT_NE(Slider().value(), position);
+    EXPECT_TRUE(telemetry.updates.empty());  // nothing touched the window on the engine's thread
     QCoreApplication::processEvents();
-    EXPECT_EQ(Slider().value(), 321);
+    EXPECT_EQ(Slider().value(), position);
+    EXPECT_EQ(telemetry.updates, (std::vector<int64_t>{1000}));
 }
 
 }  // namespace

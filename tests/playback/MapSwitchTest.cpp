@@ -23,7 +23,6 @@
 #include "map/CHtmlMapDlg.h"
 #include "map/MapPages.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "tests/demo/DemoCardSetup.h"
 #include "tests/playback/FakePlayback.h"
 #include "tests/support/PageScript.h"
@@ -133,7 +132,6 @@ TEST(MapSwitch, OffStartsNoBrowserAndOnWhilePlayingShowsTheRecordingAndFollowsIt
     QTest::qWait(2500);
     EXPECT_EQ(Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString(), parked);
     window.reset();
-    g_openPending = 0;
 }
 
 }  // namespace

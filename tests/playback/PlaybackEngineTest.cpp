@@ -20,7 +20,6 @@
 #include "controls/CGdipButton.h"
 #include "controls/CVideoSlider.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "tests/playback/ClipDriveCard.h"
 #include "tests/playback/FakePlayback.h"
 
@@ -95,7 +94,7 @@ QTemporaryDir* RealEngine::s_card = nullptr;
 TEST_F(RealEngine, FirstRecordingPlaysAndTimeReportsMoveTheSlider) {
     OpenCard();
     EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
-    const int offset = g_nSliderOffset.load();
+    const int offset = Slider().State().Offset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Slider().value() > offset + 100; }, 10000)) << Slider().value();
     EXPECT_TRUE(m_window->Button(ControlId::kPlay)->IsAlternate());  // the engine's Playing report
     EXPECT_TRUE(m_window->Control(ControlId::kVideoSurface)->isVisible());
@@ -133,7 +132,7 @@ TEST_F(RealEngine, WithoutAutoPlayTheEndLeavesTheRecordingPausedAtItsStart) {
     EXPECT_GE(shown, 0);
     EXPECT_LT(shown, 1000);
     EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
-    EXPECT_EQ(Slider().value(), g_nSliderOffset.load());
+    EXPECT_EQ(Slider().value(), Slider().State().Offset());
     EXPECT_FALSE(m_window->Button(ControlId::kPlay)->IsAlternate());
 }
 
@@ -196,9 +195,9 @@ TEST_F(RealEngine, PausedThumbStaysAtThePictureThroughASizeChange) {
     QTest::qWait(30);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->IsTimerActive(TimerId::kSliderReset); }, 5000));
     EXPECT_EQ(Time(), shown);
-    const int expected = PlaybackController::SliderPositionForTime(shown, m_window->Engine().GetLength());
+    const int expected = Slider().State().PositionForTime(shown, m_window->Engine().GetLength());
     EXPECT_NEAR(Slider().value(), expected, 1);
-    EXPECT_GT(Slider().value(), g_nSliderOffset.load() + 100);
+    EXPECT_GT(Slider().value(), Slider().State().Offset() + 100);
 }
 
 // STOP, then full screen in and out: nothing plays behind the full screen, and nothing plays after it.
@@ -227,10 +226,9 @@ TEST_F(RealEngine, ClosingDuringPlaybackOrAPendingOpenNeitherCrashesNorHangs) {
     ASSERT_TRUE(m_window->Catalog().Load(s_card->path().toStdString() + "/"));
     CWindowMessageEvent open(WindowMessage::kOpenFile, 1);
     QCoreApplication::sendEvent(m_window.get(), &open);
-    EXPECT_EQ(g_openPending.load(), 1);
+    EXPECT_TRUE(m_window->Playback().Guard().IsPending());
     m_window.reset();  // with the open still pending
     QTest::qWait(100);
-    g_openPending = 0;
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "catalogue/views/CTarvoGroupListCtrl.h"
 #include "controls/CGdipButton.h"
 #include "controls/CStatusBoardStatic.h"
-#include "playback/PlaybackShared.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/fixture/MovFixture.h"
 
@@ -41,7 +40,6 @@ public:
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_released > 0; });
         --m_released;
-        --m_waiting;
         lock.unlock();
         return FileSystemCalls::CopyFile(source, destination);
     }
@@ -49,9 +47,11 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_waiting;
     }
+    // A released copy stops counting as waiting at once, before its thread wakes up.
     void ReleaseOne() {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_released;
+        --m_waiting;
         m_changed.notify_all();
     }
 
@@ -66,7 +66,6 @@ class FileCommands : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        g_openPending = 0;
         m_card = fs::path(MakeFolder("card").toStdString());
         // Two drives: two recordings, then one an hour later that is write-protected.
         Write("DCIM/100MEDIA/FILE0001.MOV", "2014-07-30 18:05:09", 1000);
@@ -80,7 +79,6 @@ protected:
     void TearDown() override {
         qputenv("HOME", m_oldHome);
         ShellTest::TearDown();
-        g_openPending = 0;
     }
     void Write(const std::string& relative, const char* idit, uint64_t payload) {
         fixture::MovDesc d;

@@ -13,7 +13,6 @@
 #include "app/ControlIds.h"
 #include "catalogue/views/CTarvoGroupListCtrl.h"
 #include "controls/CGdipButton.h"
-#include "playback/PlaybackShared.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/fixture/MovFixture.h"
 
@@ -149,10 +148,6 @@ void ClickInNextBox(QMessageBox::StandardButton which, SeenBox& seen) {
 
 class DeleteByMouse : public MainWindowMouse {
 protected:
-    void TearDown() override {
-        MainWindowMouse::TearDown();
-        g_openPending = 0;
-    }
     // Two drives of the meta-track kind an hour apart; the first holds a manual event recording,
     // which takes its padlock from its name.
     std::string WriteCard() {
@@ -183,7 +178,6 @@ protected:
 
 TEST_F(DeleteByMouse, ATickedDriveWithAnEventRecordingIsRefusedAndAPlainOneDeleted) {
     namespace fs = std::filesystem;
-    g_openPending = 0;
     const std::string card = WriteCard();
     CTarvoDlg& w = Window();
     w.OpenFolder(QString::fromStdString(card));

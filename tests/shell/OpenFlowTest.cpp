@@ -16,7 +16,6 @@
 #include "controls/CGdipButton.h"
 #include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "tests/playback/FakePlayback.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/fixture/MovFixture.h"
@@ -74,7 +73,6 @@ class OpenFlow : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        g_openPending = 0;
         m_card = std::filesystem::path(MakeFolder("card").toStdString());
         // Three recordings of one drive in A, the earliest of all in B.
         WriteRecording(m_card / "A" / "FILE0002.MOV", "2014-07-30 18:06:09");
@@ -85,7 +83,6 @@ protected:
     void TearDown() override {
         m_gate.Release();
         ShellTest::TearDown();
-        g_openPending = 0;
     }
     CVideoStatic& Video(CTarvoDlg& w) { return *static_cast<CVideoStatic*>(w.Control(kVideoSurface)); }
     QString Card() const { return QString::fromStdString(m_card.string()); }
@@ -108,7 +105,7 @@ TEST_F(OpenFlow, ScanRunsBesideTheWindowAndTheEarliestRecordingOpensFiveTicksAft
     // The counter follows the scan while the window goes on handling events; it shows the files
     // handled before the one examined last, so two of A's three.
     EXPECT_TRUE(WaitUntil([&] { return Video(w).OverlayNumber() == 2; }));
-    EXPECT_EQ(g_openPending.load(), 1);
+    EXPECT_TRUE(w.Playback().Guard().IsPending());
     EXPECT_TRUE(w.IsTimerActive(TimerId::kOpenGuard));
 
     // Commands on recordings and playback wait; the window's own commands work.
@@ -146,14 +143,15 @@ TEST_F(OpenFlow, OpenDuringThePendingOpenOfAListedCardDoesNothing) {
     CTarvoDlg& w = Window();
     w.Button(kOpen)->click();
     ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning() && !w.Catalog().IsEmpty(); }));
-    ASSERT_EQ(g_openPending.load(), 1);
+    ASSERT_TRUE(w.Playback().Guard().IsPending());
     w.Button(kOpen)->click();
     EXPECT_EQ(m_dialogs.pickTitles.size(), 1);
     // The guard's timer clears it; then OPEN asks again.
-    g_openPending = 0;
+    w.Playback().OnTimer(TimerId::kOpenGuard);
     m_dialogs.nextPick.reset();
     w.Button(kOpen)->click();
     EXPECT_EQ(m_dialogs.pickTitles.size(), 2);
+    m_window.reset();  // before the engine it drives
 }
 
 // Without an engine no time report would end the opening guard: a listed card leaves the lists free.
@@ -162,7 +160,7 @@ TEST_F(OpenFlow, WithoutAnEngineTheListedCardLeavesTheListsFree) {
     CTarvoDlg& w = Window();
     w.Button(kOpen)->click();
     ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning() && !w.Catalog().IsEmpty(); }));
-    EXPECT_EQ(g_openPending.load(), 0);
+    EXPECT_FALSE(w.Playback().Guard().IsPending());
     CWindowMessageEvent open(WindowMessage::kOpenFile, 2);
     QCoreApplication::sendEvent(&w, &open);
     EXPECT_EQ(w.Catalog().GetCurrentEntry(), 2);
@@ -194,7 +192,7 @@ TEST_F(OpenFlow, FoldersWithoutRecordingsEndSilently) {
         w.Button(kOpen)->click();
         ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning(); }));
         EXPECT_TRUE(w.Catalog().IsEmpty());
-        EXPECT_EQ(g_openPending.load(), 0);
+        EXPECT_FALSE(w.Playback().Guard().IsPending());
         QTest::qWait(700);
         EXPECT_TRUE(w.Playback().CurrentPath().empty());
         EXPECT_TRUE(m_dialogs.messages.empty());
