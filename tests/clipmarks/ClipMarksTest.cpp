@@ -17,6 +17,7 @@
 
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
+#include "app/ClipMarks.h"
 #include "app/ControlIds.h"
 #include "controls/CVideoSlider.h"
 #include "tests/e2e/UserSession.h"
@@ -87,18 +88,18 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     ASSERT_TRUE(WaitUntil(
         [&] { return window.Catalog().GetCurrentEntry() == 0 && window.Engine().GetTime() > 300; }, 30000))
         << "the first recording never played";
-    auto* slider = qobject_cast<CVideoSlider*>(window.Control(ControlId::kPositionSlider));
+    auto* slider = window.Controls().positionSlider;
     ASSERT_NE(slider, nullptr);
     ASSERT_TRUE(Xdotool(QString("windowfocus %1").arg(window.winId())));
 
     // I, a second later O, both in the first recording.
     ASSERT_TRUE(Xdotool("key i"));
-    ASSERT_TRUE(WaitUntil([&] { return window.MarkStartMs().has_value(); }, 3000)) << "I set no mark";
+    ASSERT_TRUE(WaitUntil([&] { return window.Clips().MarkStartMs().has_value(); }, 3000)) << "I set no mark";
     QTest::qWait(1200);
     ASSERT_TRUE(Xdotool("key o"));
-    ASSERT_TRUE(WaitUntil([&] { return window.MarkEndMs().has_value(); }, 3000)) << "O set no mark";
+    ASSERT_TRUE(WaitUntil([&] { return window.Clips().MarkEndMs().has_value(); }, 3000)) << "O set no mark";
     ASSERT_EQ(window.Catalog().GetCurrentEntry(), 0);
-    const int64_t start = *window.MarkStartMs(), end = *window.MarkEndMs();
+    const int64_t start = *window.Clips().MarkStartMs(), end = *window.Clips().MarkEndMs();
     EXPECT_GE(end - start, 900);
     EXPECT_LE(end - start, 3000);
     EXPECT_GE(start, card.atomsStartMs);
@@ -115,8 +116,8 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     QStringList items;
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 8, 0, &items)) << "no menu on a right click";
     EXPECT_EQ(items, (QStringList{"Mark start here", "Mark end here", "Export clip…", "Clear marks"}));
-    ASSERT_TRUE(WaitUntil([&] { return window.MarkStartMs() != start; }, 3000)) << "the menu set no start";
-    const int64_t menuStart = *window.MarkStartMs();
+    ASSERT_TRUE(WaitUntil([&] { return window.Clips().MarkStartMs() != start; }, 3000)) << "the menu set no start";
+    const int64_t menuStart = *window.Clips().MarkStartMs();
     EXPECT_LT(menuStart, start);
 
     // Export clip…: written beside the window into <documents>/Velidor/Clips/, and said where.
@@ -131,11 +132,11 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
         << user.messages.first().toStdString();
     for (const char* file : {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv", "manifest.json"})
         EXPECT_TRUE(QFileInfo(clips.filePath(folders.first()) + "/" + file).isFile()) << file;
-    EXPECT_FALSE(window.ClipExportRunning());
+    EXPECT_FALSE(window.Clips().ExportRunning());
 
     // Clear marks: nothing left on the slider.
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 4));
-    ASSERT_TRUE(WaitUntil([&] { return !window.MarkStartMs() && !window.MarkEndMs(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return !window.Clips().MarkStartMs() && !window.Clips().MarkEndMs(); }, 3000));
     QTest::qWait(600);
     EXPECT_EQ(slider->ClipMarks(), CVideoSlider::Marks{});
     window.close();

@@ -28,6 +28,7 @@
 #include "controls/CPngStatic.h"
 #include "controls/CSpeedLabelStatic.h"
 #include "controls/CVideoSlider.h"
+#include "controls/CVideoStatic.h"
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"
@@ -85,8 +86,8 @@ protected:
 
     QTableView& List(const char* name) { return *m_window->findChild<QTableView*>(QLatin1String(name)); }
     CTarvoListModel& Rows(const char* name) { return *qobject_cast<CTarvoListModel*>(List(name).model()); }
-    CGdipButton* Button(int id) { return m_window->Button(id); }
-    CVideoSlider& Slider() { return *qobject_cast<CVideoSlider*>(m_window->Control(kPositionSlider)); }
+    const MainWindowControls& Controls() { return m_window->Controls(); }
+    CVideoSlider& Slider() { return *m_window->Controls().positionSlider; }
     int64_t Time() { return m_window->Engine().GetTime(); }
     QString Ini() {
         QFile f(QDir::current().filePath(QStringLiteral("Norvik.ini")));
@@ -153,7 +154,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     m_window = std::make_unique<CTarvoDlg>(CTarvoSettings::Instance(), options);
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-    auto* map = qobject_cast<CHtmlMapDlg*>(m_window->MapWindow());
+    auto* map = m_window->Controls().map;
     ASSERT_NE(map, nullptr) << "no map window";
     ASSERT_NE(map->App(), nullptr);
     map->App()->Profile()->setUrlRequestInterceptor(&m_offline);
@@ -166,7 +167,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     const RecordingEntry earliest = m_reference.Entries()[0];
     const RecordingEntry second = m_reference.Entries()[1];
     m_user.folders.push_back(Q(m_card));
-    ClickCentre(Button(kOpen));
+    ClickCentre(Controls().open);
     ASSERT_TRUE(WaitUntil([&] { return Rows("groupList").rowCount() > 0; }, 30000)) << "the scan never listed";
     QElapsedTimer sinceListed;
     sinceListed.start();
@@ -177,11 +178,11 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     EXPECT_GE(sinceListed.elapsed(), 350);
     EXPECT_LE(sinceListed.elapsed(), 2000);
     ASSERT_TRUE(WaitUntil([&] { return Time() > 200; }, 15000)) << "never played";
-    EXPECT_TRUE(Button(kPlay)->IsAlternate());
-    EXPECT_TRUE(m_window->Control(kVideoSurface)->isVisible());
+    EXPECT_TRUE(Controls().play->IsAlternate());
+    EXPECT_TRUE(m_window->Controls().videoSurface->isVisible());
     // The picture is bright colour bars, letterboxed on the surface's dark background.
     double lit = 0;
-    EXPECT_TRUE(WaitUntil([&] { return (lit = LitShareOnScreen(m_window->Control(kVideoSurface))) > 0.4; }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return (lit = LitShareOnScreen(m_window->Controls().videoSurface)) > 0.4; }, 5000))
         << "no picture on the screen: " << lit;
 
     // The instruments follow the recording's own telemetry.
@@ -198,9 +199,9 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
                 speeds.insert(QString::asprintf("%3d", int(track.gps[size_t(i)].speedKmh)));
             return speeds;
         };
-        auto* speed = qobject_cast<CSpeedLabelStatic*>(m_window->Control(kSpeed));
-        auto* gps = qobject_cast<CPngStatic*>(m_window->Control(kGps));
-        auto* curve = qobject_cast<CGSensorCtrl*>(m_window->Control(kGSensorCurve));
+        auto* speed = m_window->Controls().speed;
+        auto* gps = m_window->Controls().gps;
+        auto* curve = m_window->Controls().curve;
         ASSERT_TRUE(speed && gps && curve);
         PaintCounter curvePaints;
         curve->installEventFilter(&curvePaints);
@@ -211,7 +212,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         const double cursor = curve->PositionMs();
         const int paints = curvePaints.paints;
         EXPECT_TRUE(WaitUntil([&] { return curve->PositionMs() > cursor + 200; }, 5000)) << curve->PositionMs();
-        EXPECT_GT(curvePaints.paints, paints);
+        // The paint follows the move in a later turn of the event loop.
+        EXPECT_TRUE(WaitUntil([&] { return curvePaints.paints > paints; }, 5000)) << curvePaints.paints;
         curve->removeEventFilter(&curvePaints);
         // The marker sits where the card's first drive sets out in Chicago's West Loop and the driven
         // line grows (on Blue Island Avenue, a diagonal: a fix that repeats either coordinate of the
@@ -262,8 +264,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     // FAST twice: 1.4 X, and the clock runs that much faster.
     {
         const double normal = MeasuredRate(600);
-        ClickCentre(Button(kFast));
-        ClickCentre(Button(kFast));
+        ClickCentre(Controls().fast);
+        ClickCentre(Controls().fast);
         EXPECT_FLOAT_EQ(m_window->Engine().GetRate(), 1.4f);
         QTest::qWait(150);
         const double fast = MeasuredRate(700);
@@ -286,7 +288,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     {
         const QString kmlFolder = QDir::homePath() + "/Documents/Velidor/KML";
         const int before = int(m_user.messages.size());
-        ClickCentre(Button(kKml));
+        ClickCentre(Controls().kml);
         const QStringList kml = QDir(kmlFolder).entryList({"*.KML"}, QDir::Files);
         ASSERT_EQ(kml.size(), 1) << kmlFolder.toStdString();
         const QString base = QFileInfo(Q(second.fileName)).completeBaseName();
@@ -305,7 +307,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     {
         const QString shot = QDir::current().filePath("shot.png");
         m_user.saveFiles.push_back(shot);
-        ClickCentre(Button(kSnap));
+        ClickCentre(Controls().snap);
         const PngHeader png = ReadPngHeader(shot);
         ASSERT_TRUE(png.valid) << "no PNG written";
         EXPECT_EQ(png.width, int(second.info.width));
@@ -319,7 +321,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         fs::create_directories(target);
         ASSERT_TRUE(ClickCheckBox(List("groupList"), 0)) << "the check box did not change";
         m_user.folders.push_back(Q(target));
-        ClickCentre(Button(kSave));
+        ClickCentre(Controls().save);
         ASSERT_TRUE(WaitUntil([&] { return !m_window->IsBusy(); }, 30000));
         for (const std::string& rel : FilesOf(firstDrive))
             EXPECT_TRUE(SameBytes(m_card + rel, target + rel)) << rel;
@@ -345,7 +347,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         }
         ASSERT_GT(readOnly, 0) << "the locked group holds no read-only recording";
         ASSERT_TRUE(ClickCheckBox(List("groupList"), row));
-        ClickCentre(Button(kLock));
+        ClickCentre(Controls().lock);
         EXPECT_TRUE(WaitUntil([&] { return Rows("groupList").LockFlags(row) == 0; }, 5000));
         for (const std::string& rel : FilesOf(locked)) {
             EXPECT_TRUE(Writable(m_card + rel)) << rel;
@@ -372,7 +374,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         ASSERT_GE(protectedRow, 0);
         ASSERT_TRUE(ClickCheckBox(List("groupList"), protectedRow));
         const int messages = int(m_user.messages.size());
-        ClickCentre(Button(kDelete));
+        ClickCentre(Controls().del);
         EXPECT_EQ(int(m_user.messages.size()), messages + 1);
         EXPECT_EQ(m_user.questions, 0) << "asked to delete an event recording";
         for (const std::string& rel : FilesOf(m_reference.Groups()[size_t(protectedRow)]))
@@ -383,7 +385,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         ASSERT_GE(row, 0);
         const RecordingGroup doomed = m_reference.Groups()[size_t(row)];
         ASSERT_TRUE(ClickCheckBox(List("groupList"), row));
-        ClickCentre(Button(kDelete));
+        ClickCentre(Controls().del);
         EXPECT_EQ(m_user.questions, 1) << "no confirmation asked";
         for (const std::string& rel : FilesOf(doomed)) EXPECT_FALSE(fs::exists(m_card + rel)) << rel;
         EXPECT_TRUE(WaitUntil([&] { return Rows("fileList").rowCount() == files - doomed.entryCount; }, 5000))
@@ -399,17 +401,17 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
 
     // MAP and GSR off and on: the map window and the curve go and come back, remembered at once.
     {
-        QWidget* curve = m_window->Control(kGSensorCurve);
-        ClickCentre(Button(kMapSwitch));
+        QWidget* curve = m_window->Controls().curve;
+        ClickCentre(Controls().mapSwitch);
         EXPECT_TRUE(WaitUntil([&] { return !map->isVisible(); }, 3000));
         EXPECT_TRUE(Ini().contains("MAP_ENABLE=0")) << Ini().toStdString();
-        ClickCentre(Button(kMapSwitch));
+        ClickCentre(Controls().mapSwitch);
         EXPECT_TRUE(WaitUntil([&] { return map->isVisible(); }, 3000));
         EXPECT_TRUE(Ini().contains("MAP_ENABLE=1")) << Ini().toStdString();
-        ClickCentre(Button(kGSensorSwitch));
+        ClickCentre(Controls().gsensorSwitch);
         EXPECT_TRUE(WaitUntil([&] { return !curve->isVisible(); }, 3000));
         EXPECT_TRUE(Ini().contains("GSNR_ENABLE=0")) << Ini().toStdString();
-        ClickCentre(Button(kGSensorSwitch));
+        ClickCentre(Controls().gsensorSwitch);
         EXPECT_TRUE(WaitUntil([&] { return curve->isVisible(); }, 3000));
         EXPECT_TRUE(Ini().contains("GSNR_ENABLE=1")) << Ini().toStdString();
     }
@@ -422,7 +424,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         const QString name = first.data().toString();
         files.scrollTo(first);
         QTest::mouseDClick(files.viewport(), Qt::LeftButton, {}, files.visualRect(first).center());
-        QWidget* video = m_window->Control(kVideoSurface);
+        QWidget* video = m_window->Controls().videoSurface;
         ASSERT_TRUE(WaitUntil([&] { return HighlightedRow(files) == 0 && video->isVisible() && Time() > 200; }, 10000))
             << "the double-clicked recording " << name.toStdString() << " does not play";
         double shown = 0;
@@ -443,7 +445,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
             return (v.width() == screen.width() && v.height() <= screen.height()) ||
                    (v.height() == screen.height() && v.width() <= screen.width());
         }, 3000)) << video->width() << "x" << video->height();
-        EXPECT_FALSE(Button(kOpen)->isVisible());
+        EXPECT_FALSE(Controls().open->isVisible());
         EXPECT_FALSE(List("groupList").isVisible());
         EXPECT_LE(map->width() * map->height(), 1);
         EXPECT_TRUE(WaitUntil([&] { return (shown = LitShareOnScreen(video)) > 0.4; }, 5000))
@@ -459,14 +461,14 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         DoubleClickCentre(video);
         EXPECT_TRUE(WaitUntil([&] { return m_window->geometry() == normalFrame; }, 5000));
         EXPECT_TRUE(WaitUntil([&] { return map->isVisible() && map->width() > 1; }, 3000));
-        EXPECT_TRUE(Button(kOpen)->isVisible());
+        EXPECT_TRUE(Controls().open->isVisible());
         EXPECT_TRUE(List("groupList").isVisible());
         EXPECT_TRUE(WaitUntil([&] { return (shown = LitShareOnScreen(video)) > 0.4; }, 5000))
             << "no picture after full screen: " << shown << " at " << Time();
     }
 
     // CLOSE: the event loop ends with status 0 and the settings hold the window and the switches.
-    QTimer::singleShot(0, m_window.get(), [this] { ClickCentre(Button(kClose)); });
+    QTimer::singleShot(0, m_window.get(), [this] { ClickCentre(Controls().close); });
     QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
     const QRect frame = m_window->geometry();
     EXPECT_EQ(QCoreApplication::exec(), 0);

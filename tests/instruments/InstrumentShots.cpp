@@ -33,7 +33,7 @@ struct Telemetry {
     int rate = 10;
 };
 
-Telemetry DriveTelemetry(const CardSchedule& schedule, int drive, int clips) {
+Telemetry DriveSamples(const CardSchedule& schedule, int drive, int clips) {
     Telemetry t;
     for (const ScheduledClip& clip : schedule.clips) {
         if (clip.drive != drive || clips-- <= 0) continue;
@@ -112,9 +112,9 @@ void ShootMainWindow(const Telemetry& t, const QString& path) {
     window.setGeometry(0, 0, 1280, 800);
     window.show();
     Pump(300);
-    auto* curve = dynamic_cast<CGSensorCtrl*>(window.Control(ControlId::kGSensorCurve));
-    auto* speed = dynamic_cast<CSpeedLabelStatic*>(window.Control(ControlId::kSpeed));
-    auto* gps = dynamic_cast<CPngStatic*>(window.Control(ControlId::kGps));
+    auto* curve = window.Controls().curve;
+    auto* speed = window.Controls().speed;
+    auto* gps = window.Controls().gps;
     if (!curve || !speed || !gps) return;
     curve->ClearSamples();
     curve->SetScale(double(t.fullScale), 2.0);
@@ -126,7 +126,7 @@ void ShootMainWindow(const Telemetry& t, const QString& path) {
     curve->SetSpanMode(2);
     curve->SetPosition(int(curve->DurationMs() * 0.4));
     // The thumb where the curve's cursor stands.
-    auto* slider = dynamic_cast<CVideoSlider*>(window.Control(ControlId::kPositionSlider));
+    auto* slider = window.Controls().positionSlider;
     if (slider) slider->setValue(slider->State().Offset() + int(0.4 * slider->State().Scale()));
     speed->SetSpeed(true, t.gps.empty() ? 0 : int(t.gps[t.gps.size() * 2 / 5].speedKmh));
     gps->SetColour(true);
@@ -146,14 +146,14 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const RoutePath route(LoadRoute(DefaultRoutePath()));  // the drives refer to it
     const CardSchedule schedule = MakeCardSchedule(route);
-    Shoot(DriveTelemetry(schedule, 0, 1), 0.5, out.filePath(QStringLiteral("curve-recording.png")));
-    Shoot(DriveTelemetry(schedule, 0, 1000), 0.3, out.filePath(QStringLiteral("curve-drive.png")));
-    Shoot(DriveTelemetry(schedule, 1, 1000), 0.6, out.filePath(QStringLiteral("curve-drive-meta.png")));
+    Shoot(DriveSamples(schedule, 0, 1), 0.5, out.filePath(QStringLiteral("curve-recording.png")));
+    Shoot(DriveSamples(schedule, 0, 1000), 0.3, out.filePath(QStringLiteral("curve-drive.png")));
+    Shoot(DriveSamples(schedule, 1, 1000), 0.6, out.filePath(QStringLiteral("curve-drive-meta.png")));
     CVideoStatic video(nullptr);
     video.resize(480, 270);
     video.ShowOverlay(true);
     video.SetOverlayNumber(1234);
     video.grab().save(out.filePath(QStringLiteral("video-overlay.png")));
-    ShootMainWindow(DriveTelemetry(schedule, 0, 1000), out.filePath(QStringLiteral("main-window.png")));
+    ShootMainWindow(DriveSamples(schedule, 0, 1000), out.filePath(QStringLiteral("main-window.png")));
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "app/ShellDialogs.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoSlider.h"
+#include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
 #include "tests/demo/DemoCardSetup.h"
 #include "tests/engine/ImageProbe.h"
@@ -70,10 +71,10 @@ protected:
     }
     std::string EarliestRecording() const { return m_card->folder + m_card->card.recordings.front().path; }
     int64_t Time() { return m_window->Engine().GetTime(); }
-    CVideoSlider& Slider() { return *qobject_cast<CVideoSlider*>(m_window->Control(ControlId::kPositionSlider)); }
+    CVideoSlider& Slider() { return *m_window->Controls().positionSlider; }
     // The share of the video surface's pixels on the screen that are lit, as a user would see them.
     double LitShareOfTheVideoSurface() {
-        QWidget* surface = m_window->Control(ControlId::kVideoSurface);
+        QWidget* surface = m_window->Controls().videoSurface;
         const QPoint origin = surface->mapToGlobal(QPoint(0, 0));
         const QImage shot = QGuiApplication::primaryScreen()
                                 ->grabWindow(0, origin.x(), origin.y(), surface->width(), surface->height())
@@ -117,8 +118,8 @@ TEST_F(DemoCardPlayback, TheEarliestRecordingPlaysAfterTheDelayedOpenAndMovesThe
     EXPECT_EQ(m_window->Playback().CurrentPath(), EarliestRecording());
     ASSERT_TRUE(QTest::qWaitFor([this] { return Time() > 300; }, 15000)) << "never played";
     EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
-    EXPECT_TRUE(m_window->Control(ControlId::kVideoSurface)->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_window->Button(ControlId::kPlay)->IsAlternate(); }, 5000));
+    EXPECT_TRUE(m_window->Controls().videoSurface->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_window->Controls().play->IsAlternate(); }, 5000));
 
     const int offset = Slider().State().Offset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Slider().value() > offset + 100; }, 10000)) << Slider().value();
@@ -162,7 +163,7 @@ TEST_F(DemoCardPlayback, ADragOfThePositionSliderSeeksWithinHalfASecond) {
 TEST_F(DemoCardPlayback, FastRaisesTheMeasuredClockRate) {
     ASSERT_TRUE(OpenCard());
     const double normal = Advance(1000);
-    for (int i = 0; i < 3; ++i) m_window->Button(ControlId::kFast)->click();  // 1.6 X
+    for (int i = 0; i < 3; ++i) m_window->Controls().fast->click();  // 1.6 X
     ASSERT_EQ(m_window->Playback().RateIndex(), 10);
     QTest::qWait(200);
     const double fast = Advance(1000);
@@ -201,7 +202,7 @@ TEST_F(DemoCardPlayback, SnapWritesAPngAndAJpegOfThePictureSize) {
         SCOPED_TRACE(c.name);
         const QString path = m_dir.filePath(QString::fromLatin1(c.name));
         m_dialogs.nextSave = path;
-        m_window->Button(ControlId::kSnap)->click();
+        m_window->Controls().snap->click();
         const ImageInfo image = ProbeImage(path.toStdString());
         EXPECT_EQ(image.kind, c.kind);
         EXPECT_EQ(image.width, width);

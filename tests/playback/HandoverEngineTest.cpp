@@ -16,6 +16,7 @@
 #include "app/ControlIds.h"
 #include "app/ShellDialogs.h"
 #include "controls/CGdipButton.h"
+#include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
 #include "tests/engine/EngineProbe.h"
 #include "tests/playback/ClipDriveCard.h"
@@ -71,7 +72,7 @@ protected:
     int Current() { return m_window->Catalog().GetCurrentEntry(); }
     // The share of the video surface's pixels on the screen that are lit.
     double LitShare() {
-        QWidget* surface = m_window->Control(ControlId::kVideoSurface);
+        QWidget* surface = m_window->Controls().videoSurface;
         const QPoint origin = surface->mapToGlobal(QPoint(0, 0));
         const QImage shot = QGuiApplication::primaryScreen()
                                 ->grabWindow(0, origin.x(), origin.y(), surface->width(), surface->height())
@@ -105,9 +106,9 @@ TEST_F(Handover, TheEndHandsOverToThePreparedPlayerWithoutABlackPictureKeepingRa
     probe.TapAudio(first, taps[0]);
     probe.TapAudio(second, taps[1]);
     ASSERT_NO_FATAL_FAILURE(OpenCard());
-    m_window->Button(ControlId::kFast)->click();  // 1.2 X
-    m_window->Button(ControlId::kMute)->click();
-    ASSERT_TRUE(m_window->Button(ControlId::kMute)->IsAlternate());
+    m_window->Controls().fast->click();  // 1.2 X
+    m_window->Controls().mute->click();
+    ASSERT_TRUE(m_window->Controls().mute->IsAlternate());
     struct Sample {
         int entry;
         vlc::MediaPlayer* player;
@@ -146,13 +147,13 @@ TEST_F(Handover, TheEndHandsOverToThePreparedPlayerWithoutABlackPictureKeepingRa
     EXPECT_EQ(taps[1].mute.load(), 1);
     EXPECT_EQ(taps[0].mute.load(), 1);
     EXPECT_FLOAT_EQ(taps[1].volume.load(), taps[0].volume.load());
-    EXPECT_TRUE(m_window->Button(ControlId::kPlay)->IsAlternate());
+    EXPECT_TRUE(m_window->Controls().play->IsAlternate());
 }
 
 TEST_F(Handover, LoopSwitchedOffAfterTheNextWasPreparedStillStopsAtTheEnd) {
     ASSERT_NO_FATAL_FAILURE(OpenCard());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Engine().PreparedPath().empty(); }, 10000));
-    m_window->Button(ControlId::kLoop)->click();
+    m_window->Controls().loop->click();
     EXPECT_TRUE(m_window->Engine().PreparedPath().empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Engine().IsPlaying(); }, 10000));
     QTest::qWait(800);
@@ -161,7 +162,7 @@ TEST_F(Handover, LoopSwitchedOffAfterTheNextWasPreparedStillStopsAtTheEnd) {
     EXPECT_EQ(Time(), shown);  // paused at the start of the same recording
     EXPECT_LT(shown, 1000);
     EXPECT_EQ(Current(), 0);
-    EXPECT_EQ(m_window->Control(ControlId::kVideoSurface)->isVisible(), true);
+    EXPECT_EQ(m_window->Controls().videoSurface->isVisible(), true);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
 #include "app/ShellDialogs.h"
+#include "app/WindowFrame.h"
+#include "app/WindowTimers.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
 #include "controls/CGSensorCtrl.h"
@@ -81,7 +83,7 @@ protected:
     // The slider reset timer runs 200 ms after the last size change.
     bool SliderResetDone() {
         QTest::qWait(30);  // size changes may reach the window as posted events
-        return QTest::qWaitFor([this] { return !window->IsTimerActive(TimerId::kSliderReset); }, 5000);
+        return QTest::qWaitFor([this] { return !window->Timers().IsActive(TimerId::kSliderReset); }, 5000);
     }
     void Send(int code, intptr_t w = 0, intptr_t l = 0) {
         CWindowMessageEvent message(code, w, l);
@@ -98,8 +100,8 @@ protected:
         Engine(EngineEvent::kTimeChanged);
     }
     int PositionOf(int64_t ms) { return Slider().State().PositionForTime(ms, engine.length); }
-    CVideoSlider& Slider() { return *qobject_cast<CVideoSlider*>(window->Control(kPositionSlider)); }
-    CGSensorCtrl& Curve() { return *dynamic_cast<CGSensorCtrl*>(window->Control(kGSensorCurve)); }
+    CVideoSlider& Slider() { return *window->Controls().positionSlider; }
+    CGSensorCtrl& Curve() { return *window->Controls().curve; }
 
     // The thumb's columns in the curve's coordinates (slider and curve share their left edge).
     QRect ThumbInCurve() {
@@ -152,7 +154,7 @@ TEST_F(InstrumentsInStep, GpsIndicatorIsInColourExactlyWhileTheSampleHasAFix) {
         bool colour;
     } reports[] = {{0, true},     {500, true},   {1200, true}, {2000, false}, {3900, false}, {4100, false},
                    {5000, true},  {6250, true},  {2500, false}, {9990, true}, {12000, false}};
-    auto* gps = qobject_cast<CPngStatic*>(window->Control(kGps));
+    auto* gps = window->Controls().gps;
     ASSERT_NE(gps, nullptr);
     for (const auto& r : reports) {
         Report(r.ms);
@@ -194,11 +196,11 @@ TEST_F(InstrumentsInStep, CursorFollowsASeekPreview) {
 }
 
 TEST_F(InstrumentsInStep, SwitchingTheCurveOnWhilePlayingShowsThePlayingTimeAtOnce) {
-    window->Button(kGSensorSwitch)->click();
+    window->Controls().gsensorSwitch->click();
     ASSERT_FALSE(Curve().isVisible());
     Report(3000);
     Report(6500);  // reports while the curve is off leave it alone
-    window->Button(kGSensorSwitch)->click();
+    window->Controls().gsensorSwitch->click();
     ASSERT_TRUE(Curve().isVisible());
     EXPECT_EQ(Curve().PositionMs(), 6500);
     ExpectCursorUnderThumb("curve switched on");
@@ -206,7 +208,7 @@ TEST_F(InstrumentsInStep, SwitchingTheCurveOnWhilePlayingShowsThePlayingTimeAtOn
 
 TEST_F(InstrumentsInStep, SizeChangesKeepTheThumbAtThePausedTime) {
     Report(4200);
-    window->Button(kPlay)->click();  // pause
+    window->Controls().play->click();  // pause
     ASSERT_TRUE(engine.paused);
     const auto expectAtTime = [this](const char* after) {
         ASSERT_TRUE(SliderResetDone()) << after;
@@ -214,24 +216,24 @@ TEST_F(InstrumentsInStep, SizeChangesKeepTheThumbAtThePausedTime) {
         EXPECT_GT(Slider().value(), Slider().State().Offset()) << after;
         ExpectCursorUnderThumb(after);
     };
-    window->Button(kMedium)->click();
+    window->Controls().medium->click();
     expectAtTime("preset M");
     window->resize(1300, 800);
     expectAtTime("resize");
-    window->Button(kMaximise)->click();
+    window->Controls().maximise->click();
     expectAtTime("maximise");
-    window->Button(kMaximise)->click();
+    window->Controls().maximise->click();
     expectAtTime("restore");
 }
 
 TEST_F(InstrumentsInStep, FullScreenRoundTripKeepsThePlayingThumbAndResumes) {
     Report(5000);
     Send(WindowMessage::kToggleFullScreen);
-    ASSERT_TRUE(window->IsFullScreen());
+    ASSERT_TRUE(window->Frame().IsFullScreen());
     ASSERT_TRUE(SliderResetDone());
     EXPECT_EQ(Slider().value(), PositionOf(5000));
     Send(WindowMessage::kToggleFullScreen);
-    ASSERT_FALSE(window->IsFullScreen());
+    ASSERT_FALSE(window->Frame().IsFullScreen());
     ASSERT_TRUE(SliderResetDone());
     EXPECT_EQ(Slider().value(), PositionOf(5000));
     EXPECT_TRUE(engine.playing);  // paused for the change and resumed
@@ -239,14 +241,14 @@ TEST_F(InstrumentsInStep, FullScreenRoundTripKeepsThePlayingThumbAndResumes) {
 
 TEST_F(InstrumentsInStep, StoppedPlayerStaysStoppedThroughFullScreen) {
     Report(3000);
-    window->Button(kStop)->click();
+    window->Controls().stop->click();
     ASSERT_FALSE(engine.playing);
     engine.calls.clear();
     Send(WindowMessage::kToggleFullScreen);
-    ASSERT_TRUE(window->IsFullScreen());
+    ASSERT_TRUE(window->Frame().IsFullScreen());
     ASSERT_TRUE(SliderResetDone());
     Send(WindowMessage::kToggleFullScreen);
-    ASSERT_FALSE(window->IsFullScreen());
+    ASSERT_FALSE(window->Frame().IsFullScreen());
     ASSERT_TRUE(SliderResetDone());
     EXPECT_EQ(engine.Count("Play"), 0);
     EXPECT_EQ(engine.Count("Pause"), 0);
@@ -259,10 +261,10 @@ TEST_F(InstrumentsInStep, StoppedPlayerStaysStoppedThroughFullScreen) {
 TEST_F(InstrumentsInStep, EngineErrorEndsTheOpeningGuard) {
     Send(WindowMessage::kOpenFile, 1);
     ASSERT_TRUE(window->Playback().Guard().IsPending());
-    ASSERT_TRUE(window->IsTimerActive(106));
+    ASSERT_TRUE(window->Timers().IsActive(106));
     Engine(EngineEvent::kError);
     EXPECT_FALSE(window->Playback().Guard().IsPending());
-    EXPECT_FALSE(window->IsTimerActive(106));
+    EXPECT_FALSE(window->Timers().IsActive(106));
     QTest::qWait(1600);  // the double-click debounce
     Send(WindowMessage::kOpenFile, 0);
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 0);

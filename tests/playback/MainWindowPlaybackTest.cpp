@@ -8,12 +8,13 @@
 #include <thread>
 
 #include "app/CTarvoDlg.h"
-#include "app/CTarvoPlaybackHost.h"
+#include "app/ApplicationNames.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
 #include "app/Languages.h"
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
+#include "app/WindowTimers.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"
@@ -53,7 +54,7 @@ protected:
         window->setGeometry(100, 100, 1000, 700);
         window->show();
         // The slider reset timer, restarted by every size change of the start-up.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->IsTimerActive(TimerId::kSliderReset); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Timers().IsActive(TimerId::kSliderReset); }, 5000));
         startTexts = dialogs.texts;
         dialogs.captions.clear();
         dialogs.texts.clear();
@@ -64,7 +65,7 @@ protected:
         CWindowMessageEvent message(code, w, l);
         QCoreApplication::sendEvent(window.get(), &message);
     }
-    QAbstractSlider& Slider() { return *qobject_cast<QAbstractSlider*>(window->Control(ControlId::kPositionSlider)); }
+    QAbstractSlider& Slider() { return *window->Controls().positionSlider; }
 
     QTemporaryDir dir;
     RecordingDialogs dialogs;
@@ -90,20 +91,19 @@ protected:
 };
 
 TEST_F(WindowWithoutEngine, TheSlidersStandInTheirPlaces) {
-    ASSERT_NE(qobject_cast<CVideoSlider*>(window->Control(ControlId::kPositionSlider)), nullptr);
-    auto* volume = qobject_cast<CMySliderControl*>(window->Control(ControlId::kVolumeSlider));
+    ASSERT_NE(window->Controls().positionSlider, nullptr);
+    auto* volume = window->Controls().volumeSlider;
     ASSERT_NE(volume, nullptr);
     EXPECT_EQ(volume->value(), 50);
-    const auto* slider = qobject_cast<CVideoSlider*>(window->Control(ControlId::kPositionSlider));
+    const auto* slider = window->Controls().positionSlider;
     EXPECT_EQ(slider->State().Offset(), PositionSliderState::DeadZone(Slider().width()));
     EXPECT_EQ(Slider().value(), slider->State().Offset());
 }
 
 TEST_F(WindowWithoutEngine, EveryCommandIsHarmlessAndTheSliderStaysStill) {
     const int start = Slider().value();
-    for (int id : {ControlId::kPlay, ControlId::kFast, ControlId::kNext, ControlId::kMute, ControlId::kLoop,
-                   ControlId::kSnap, ControlId::kStop, ControlId::kPlay})
-        window->Button(id)->click();
+    const MainWindowControls& c = window->Controls();
+    for (CGdipButton* button : {c.play, c.fast, c.next, c.mute, c.loop, c.snap, c.stop, c.play}) button->click();
     Slider().setValue(600);
     Send(WindowMessage::kSeekMoved);
     EXPECT_EQ(window->Playback().PendingSeekMs(), 0);  // the missing engine has no length
@@ -122,23 +122,23 @@ TEST_F(WindowWithScriptedEngine, EngineEventsReachTheControlsThroughTheRelay) {
     ASSERT_NE(engine.events, nullptr);
     Report(EngineEvent::kPlaying);
     QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(window->Button(ControlId::kPlay)->IsAlternate());
+    EXPECT_TRUE(window->Controls().play->IsAlternate());
     Report(EngineEvent::kPaused);
     QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(window->Button(ControlId::kPlay)->IsAlternate());
+    EXPECT_FALSE(window->Controls().play->IsAlternate());
 
     engine.time = 30000;
     engine.length = 60000;
     Report(EngineEvent::kTimeChanged);
     QCoreApplication::sendPostedEvents();
-    const auto* slider = qobject_cast<CVideoSlider*>(window->Control(ControlId::kPositionSlider));
+    const auto* slider = window->Controls().positionSlider;
     EXPECT_EQ(Slider().value(), slider->State().PositionForTime(30000, 60000));
     EXPECT_EQ(telemetry.updates, (std::vector<int64_t>{30000}));
 
     Report(EngineEvent::kError);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(dialogs.texts, QStringList{LoadSystemText(TextId::kEngineError)});
-    EXPECT_EQ(dialogs.captions, QStringList{CTarvoPlaybackHost::ProgramName()});
+    EXPECT_EQ(dialogs.captions, QStringList{ProgramName()});
 }
 
 // The window hears only what the controller shows: the engine's messages are not its own.
@@ -169,7 +169,7 @@ TEST_F(WindowWithoutEngine, ListRequestsOpenAtOnceAndTheMissingEngineIsToldOnce)
 TEST_F(WindowWithScriptedEngine, ATimeReportOfTheEngineThreadMovesTheSliderOnTheWindowsThread) {
     engine.time = 1000;
     Report(EngineEvent::kTimeChanged);
-    const int position = qobject_cast<CVideoSlider*>(window->Control(ControlId::kPositionSlider))
+    const int position = window->Controls().positionSlider
                              ->State()
                              .PositionForTime(1000, engine.length);
     ASSERT_NE(Slider().value(), position);

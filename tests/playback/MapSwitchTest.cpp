@@ -15,6 +15,7 @@
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
+#include "app/PanelLayout.h"
 #include "app/ShellDialogs.h"
 #include "controls/CGdipButton.h"
 #include "map/CCEFWebkitUI.h"
@@ -82,7 +83,7 @@ TEST(MapSwitch, OffStartsNoBrowserAndOnWhilePlayingShowsTheRecordingAndFollowsIt
     window->setGeometry(600, 200, 1200, 800);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    auto* map = qobject_cast<CHtmlMapDlg*>(window->MapWindow());
+    auto* map = window->Controls().map;
     ASSERT_NE(map, nullptr);
 
     // Playing with the map off: nothing of the browser exists.
@@ -94,10 +95,10 @@ TEST(MapSwitch, OffStartsNoBrowserAndOnWhilePlayingShowsTheRecordingAndFollowsIt
     EXPECT_EQ(BrowserChildren(), 0);
 
     // MAP, clicked as a user does.
-    CGdipButton* mapSwitch = window->Button(ControlId::kMapSwitch);
+    CGdipButton* mapSwitch = window->Controls().mapSwitch;
     ASSERT_NE(mapSwitch, nullptr);
     QTest::mouseClick(mapSwitch, Qt::LeftButton, {}, mapSwitch->rect().center());
-    ASSERT_TRUE(window->MapEnabled());
+    ASSERT_TRUE(window->Layout().MapEnabled());
     ASSERT_NE(map->App(), nullptr);
     Offline offline;
     map->App()->Profile()->setUrlRequestInterceptor(&offline);
@@ -126,7 +127,7 @@ TEST(MapSwitch, OffStartsNoBrowserAndOnWhilePlayingShowsTheRecordingAndFollowsIt
 
     // Off again: the marker stays where it was while playback goes on.
     QTest::mouseClick(mapSwitch, Qt::LeftButton, {}, mapSwitch->rect().center());
-    ASSERT_FALSE(window->MapEnabled());
+    ASSERT_FALSE(window->Layout().MapEnabled());
     QTest::qWait(300);
     const QString parked = Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString();
     QTest::qWait(2500);

@@ -9,16 +9,19 @@
 #include <QTest>
 
 #include "app/CTarvoDlg.h"
-#include "app/CTarvoPlaybackHost.h"
+#include "app/ApplicationNames.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
 #include "app/Languages.h"
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
+#include "app/WindowFrame.h"
+#include "app/WindowTimers.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoSlider.h"
+#include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
 #include "tests/playback/ClipDriveCard.h"
 #include "tests/playback/FakePlayback.h"
@@ -80,7 +83,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return Time() > 300; }, 10000)) << "never played";
     }
     int64_t Time() { return m_window->Engine().GetTime(); }
-    CVideoSlider& Slider() { return *qobject_cast<CVideoSlider*>(m_window->Control(ControlId::kPositionSlider)); }
+    CVideoSlider& Slider() { return *m_window->Controls().positionSlider; }
 
     static QTemporaryDir* s_card;
     QTemporaryDir m_dir;
@@ -96,8 +99,8 @@ TEST_F(RealEngine, FirstRecordingPlaysAndTimeReportsMoveTheSlider) {
     EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
     const int offset = Slider().State().Offset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Slider().value() > offset + 100; }, 10000)) << Slider().value();
-    EXPECT_TRUE(m_window->Button(ControlId::kPlay)->IsAlternate());  // the engine's Playing report
-    EXPECT_TRUE(m_window->Control(ControlId::kVideoSurface)->isVisible());
+    EXPECT_TRUE(m_window->Controls().play->IsAlternate());  // the engine's Playing report
+    EXPECT_TRUE(m_window->Controls().videoSurface->isVisible());
 }
 
 TEST_F(RealEngine, DragSeeksAndTheEndStartsTheNextRecording) {
@@ -121,7 +124,7 @@ TEST_F(RealEngine, DragSeeksAndTheEndStartsTheNextRecording) {
 
 TEST_F(RealEngine, WithoutAutoPlayTheEndLeavesTheRecordingPausedAtItsStart) {
     OpenCard();
-    m_window->Button(ControlId::kLoop)->click();
+    m_window->Controls().loop->click();
     ASSERT_FALSE(m_window->Playback().AutoPlayNext());
     m_window->Engine().SetTime(kClipSeconds * 1000 - 800);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Engine().IsPlaying(); }, 10000));
@@ -133,7 +136,7 @@ TEST_F(RealEngine, WithoutAutoPlayTheEndLeavesTheRecordingPausedAtItsStart) {
     EXPECT_LT(shown, 1000);
     EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
     EXPECT_EQ(Slider().value(), Slider().State().Offset());
-    EXPECT_FALSE(m_window->Button(ControlId::kPlay)->IsAlternate());
+    EXPECT_FALSE(m_window->Controls().play->IsAlternate());
 }
 
 TEST_F(RealEngine, FastRaisesTheClockRate) {
@@ -144,7 +147,7 @@ TEST_F(RealEngine, FastRaisesTheClockRate) {
         return double(Time() - start);
     };
     const double normal = advance(1000);
-    for (int i = 0; i < 3; ++i) m_window->Button(ControlId::kFast)->click();  // 1.6 X
+    for (int i = 0; i < 3; ++i) m_window->Controls().fast->click();  // 1.6 X
     ASSERT_EQ(m_window->Playback().RateIndex(), 10);
     QTest::qWait(200);
     const double fast = advance(1000);
@@ -157,7 +160,7 @@ TEST_F(RealEngine, SnapWritesAPngAndAJpegOfThePictureSize) {
     for (const char* name : {"shot.png", "shot.jpg"}) {
         const QString path = m_dir.filePath(QString::fromLatin1(name));
         m_dialogs.nextSave = path;
-        m_window->Button(ControlId::kSnap)->click();
+        m_window->Controls().snap->click();
         QImageReader reader(path);
         EXPECT_EQ(reader.format(), QByteArray(name).endsWith("png") ? QByteArray("png") : QByteArray("jpeg")) << name;
         const QImage image = reader.read();
@@ -180,20 +183,20 @@ TEST_F(RealEngine, AnEngineErrorShowsOneBox) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.texts.isEmpty(); }, 10000));
     QTest::qWait(500);
     EXPECT_EQ(m_dialogs.texts, QStringList{LoadSystemText(TextId::kEngineError)});
-    EXPECT_EQ(m_dialogs.captions, QStringList{CTarvoPlaybackHost::ProgramName()});
+    EXPECT_EQ(m_dialogs.captions, QStringList{ProgramName()});
 }
 
 // The picture paused at some time: a size change brings the thumb back to that time, not the start.
 TEST_F(RealEngine, PausedThumbStaysAtThePictureThroughASizeChange) {
     OpenCard();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Time() > 1500; }, 10000));
-    m_window->Button(ControlId::kPlay)->click();  // pause
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Button(ControlId::kPlay)->IsAlternate(); }, 5000));
+    m_window->Controls().play->click();  // pause
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Controls().play->IsAlternate(); }, 5000));
     QTest::qWait(500);  // the last reports of the playing engine
     const int64_t shown = Time();
     m_window->setGeometry(100, 100, 1200, 760);
     QTest::qWait(30);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->IsTimerActive(TimerId::kSliderReset); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Timers().IsActive(TimerId::kSliderReset); }, 5000));
     EXPECT_EQ(Time(), shown);
     const int expected = Slider().State().PositionForTime(shown, m_window->Engine().GetLength());
     EXPECT_NEAR(Slider().value(), expected, 1);
@@ -203,7 +206,7 @@ TEST_F(RealEngine, PausedThumbStaysAtThePictureThroughASizeChange) {
 // STOP, then full screen in and out: nothing plays behind the full screen, and nothing plays after it.
 TEST_F(RealEngine, StoppedPlayerStaysStoppedThroughFullScreen) {
     OpenCard();
-    m_window->Button(ControlId::kStop)->click();
+    m_window->Controls().stop->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Engine().IsPlaying(); }, 5000));
     QTest::qWait(300);
     for (int i = 0; i < 2; ++i) {
@@ -213,9 +216,9 @@ TEST_F(RealEngine, StoppedPlayerStaysStoppedThroughFullScreen) {
         EXPECT_FALSE(m_window->Engine().IsPlaying()) << i;
         EXPECT_LE(Time(), 0) << i;  // no clock runs
     }
-    EXPECT_FALSE(m_window->IsFullScreen());
+    EXPECT_FALSE(m_window->Frame().IsFullScreen());
     EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
-    EXPECT_FALSE(m_window->Button(ControlId::kPlay)->IsAlternate());
+    EXPECT_FALSE(m_window->Controls().play->IsAlternate());
 }
 
 TEST_F(RealEngine, ClosingDuringPlaybackOrAPendingOpenNeitherCrashesNorHangs) {

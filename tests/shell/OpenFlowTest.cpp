@@ -10,9 +10,12 @@
 #include <thread>
 
 #include "app/ControlIds.h"
+#include "app/FolderOpener.h"
+#include "app/PanelLayout.h"
+#include "app/WindowTimers.h"
+#include "catalogue/FolderWalk.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
-#include "catalogue/FolderWalk.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
@@ -84,7 +87,7 @@ protected:
         m_gate.Release();
         ShellTest::TearDown();
     }
-    CVideoStatic& Video(CTarvoDlg& w) { return *static_cast<CVideoStatic*>(w.Control(kVideoSurface)); }
+    CVideoStatic& Video(CTarvoDlg& w) { return *w.Controls().videoSurface; }
     QString Card() const { return QString::fromStdString(m_card.string()); }
 
     std::filesystem::path m_card;
@@ -96,34 +99,35 @@ TEST_F(OpenFlow, ScanRunsBesideTheWindowAndTheEarliestRecordingOpensFiveTicksAft
     m_dialogs.nextPick = Card();
     CTarvoDlg& w = Window();
     m_dialogs.messages.clear();  // the missing engine's warning
-    w.Button(kOpen)->click();
+    w.Controls().open->click();
 
     ASSERT_TRUE(WaitUntil([&] { return m_gate.Waiting(); }));
-    EXPECT_TRUE(w.IsScanning());
+    EXPECT_TRUE(w.Opener().IsScanning());
     EXPECT_TRUE(Video(w).isVisible());
     EXPECT_TRUE(Video(w).IsOverlayShown());
     // The counter follows the scan while the window goes on handling events; it shows the files
     // handled before the one examined last, so two of A's three.
     EXPECT_TRUE(WaitUntil([&] { return Video(w).OverlayNumber() == 2; }));
     EXPECT_TRUE(w.Playback().Guard().IsPending());
-    EXPECT_TRUE(w.IsTimerActive(TimerId::kOpenGuard));
+    EXPECT_TRUE(w.Timers().IsActive(TimerId::kOpenGuard));
 
     // Commands on recordings and playback wait; the window's own commands work.
     const int rate = w.Playback().RateIndex();
-    for (int id : {kFast, kPlay, kStop, kDelete, kSave, kLock, kKml, kSnap}) w.Button(id)->click();
-    w.Button(kOpen)->click();
+    const MainWindowControls& c = w.Controls();
+    for (CGdipButton* button : {c.fast, c.play, c.stop, c.del, c.save, c.lock, c.kml, c.snap}) button->click();
+    w.Controls().open->click();
     EXPECT_EQ(w.Playback().RateIndex(), rate);
     EXPECT_TRUE(m_dialogs.asked.empty());
     EXPECT_TRUE(m_dialogs.messages.empty());
     EXPECT_EQ(m_dialogs.pickTitles.size(), 1);
-    const bool map = w.MapEnabled();
-    w.Button(kMapSwitch)->click();
-    EXPECT_NE(w.MapEnabled(), map);
-    w.Button(kMapSwitch)->click();
+    const bool map = w.Layout().MapEnabled();
+    w.Controls().mapSwitch->click();
+    EXPECT_NE(w.Layout().MapEnabled(), map);
+    w.Controls().mapSwitch->click();
 
     QElapsedTimer sinceScan;
     m_gate.Release();
-    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning(); }));
     sinceScan.start();
     EXPECT_FALSE(Video(w).IsOverlayShown());
     EXPECT_EQ(w.Catalog().Entries().size(), 4u);
@@ -141,15 +145,15 @@ TEST_F(OpenFlow, OpenDuringThePendingOpenOfAListedCardDoesNothing) {
     m_media = &engine;
     m_dialogs.nextPick = Card();
     CTarvoDlg& w = Window();
-    w.Button(kOpen)->click();
-    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning() && !w.Catalog().IsEmpty(); }));
+    w.Controls().open->click();
+    ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning() && !w.Catalog().IsEmpty(); }));
     ASSERT_TRUE(w.Playback().Guard().IsPending());
-    w.Button(kOpen)->click();
+    w.Controls().open->click();
     EXPECT_EQ(m_dialogs.pickTitles.size(), 1);
     // The guard's timer clears it; then OPEN asks again.
     w.Playback().OnTimer(TimerId::kOpenGuard);
     m_dialogs.nextPick.reset();
-    w.Button(kOpen)->click();
+    w.Controls().open->click();
     EXPECT_EQ(m_dialogs.pickTitles.size(), 2);
     m_window.reset();  // before the engine it drives
 }
@@ -158,8 +162,8 @@ TEST_F(OpenFlow, OpenDuringThePendingOpenOfAListedCardDoesNothing) {
 TEST_F(OpenFlow, WithoutAnEngineTheListedCardLeavesTheListsFree) {
     m_dialogs.nextPick = Card();
     CTarvoDlg& w = Window();
-    w.Button(kOpen)->click();
-    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning() && !w.Catalog().IsEmpty(); }));
+    w.Controls().open->click();
+    ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning() && !w.Catalog().IsEmpty(); }));
     EXPECT_FALSE(w.Playback().Guard().IsPending());
     CWindowMessageEvent open(WindowMessage::kOpenFile, 2);
     QCoreApplication::sendEvent(&w, &open);
@@ -170,15 +174,15 @@ TEST_F(OpenFlow, WithoutAnEngineTheListedCardLeavesTheListsFree) {
 TEST_F(OpenFlow, CancellingTheFolderDialogStillReturnsToNormalSpeed) {
     CTarvoDlg& w = Window();
     ListOneRecording(w);
-    w.Button(kFast)->click();
-    w.Button(kFast)->click();
+    w.Controls().fast->click();
+    w.Controls().fast->click();
     ASSERT_EQ(w.Playback().RateIndex(), 9);
     m_dialogs.nextPick.reset();
-    w.Button(kOpen)->click();
+    w.Controls().open->click();
     EXPECT_EQ(m_dialogs.pickTitles.size(), 1);
     EXPECT_EQ(w.Playback().RateIndex(), 7);
     EXPECT_FALSE(w.Catalog().IsEmpty());  // the listed recordings stay
-    EXPECT_FALSE(w.IsScanning());
+    EXPECT_FALSE(w.Opener().IsScanning());
 }
 
 TEST_F(OpenFlow, FoldersWithoutRecordingsEndSilently) {
@@ -189,8 +193,8 @@ TEST_F(OpenFlow, FoldersWithoutRecordingsEndSilently) {
         CTarvoDlg& w = Window();
         m_dialogs.messages.clear();  // the missing engine's warning
         m_dialogs.nextPick = folder;
-        w.Button(kOpen)->click();
-        ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning(); }));
+        w.Controls().open->click();
+        ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning(); }));
         EXPECT_TRUE(w.Catalog().IsEmpty());
         EXPECT_FALSE(w.Playback().Guard().IsPending());
         QTest::qWait(700);
@@ -206,7 +210,7 @@ TEST_F(OpenFlow, TheFolderOfTheCommandLineOpensWithoutBeingRemembered) {
     WriteIni(ini);
     CTarvoDlg& w = Window();
     w.OpenFolder(Card());
-    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning() && !w.Playback().CurrentPath().empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning() && !w.Playback().CurrentPath().empty(); }));
     EXPECT_EQ(w.Catalog().Entries().size(), 4u);
     EXPECT_TRUE(m_dialogs.pickTitles.isEmpty());
     w.close();
@@ -224,7 +228,7 @@ TEST_F(OpenFlow, ClosingTheWindowDuringAScanStopsTheScan) {
     w.OpenFolder(Card());
     ASSERT_TRUE(WaitUntil([&] { return slow.Lists() >= 3; }));
     EXPECT_TRUE(w.close());
-    EXPECT_FALSE(w.IsScanning());
+    EXPECT_FALSE(w.Opener().IsScanning());
     EXPECT_FALSE(w.isVisible());
     EXPECT_LT(slow.Lists(), 20);
 }
