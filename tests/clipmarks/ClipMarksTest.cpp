@@ -20,8 +20,11 @@
 #include "app/ClipMarks.h"
 #include "app/ControlIds.h"
 #include "controls/CVideoSlider.h"
+#include "export/ClipSpan.h"
 #include "tests/e2e/UserSession.h"
 #include "tests/export/ClipFixture.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/RealEngineTest.h"
 
 namespace {
 
@@ -77,11 +80,8 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     fs::remove_all(root);
     const cliptest::FixtureCard card = cliptest::BuildFixtureCard(root);
 
-    ScriptedUser user;
-    ShellOptions options;
-    options.engine.extraArguments = {"--aout=adummy", "--no-video-title-show"};
-    options.dialogs = &user;
-    CTarvoDlg window(CTarvoSettings::Instance(), options);
+    FakeDialogs user;
+    CTarvoDlg window(CTarvoSettings::Instance(), RealEngineOptions(user));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.OpenFolder(QString::fromStdString(root));
@@ -92,16 +92,25 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     ASSERT_NE(slider, nullptr);
     ASSERT_TRUE(Xdotool(QString("windowfocus %1").arg(window.winId())));
 
-    // I, a second later O, both in the first recording.
+    // I, then, once a second more has played, O, both in the first recording: each mark lies at the
+    // playing time between the looks at the clock before and after its key.
+    const int64_t recordingStart = EntryStartMs(window.Catalog().Entries()[0]);
+    const int64_t beforeI = window.Engine().GetTime();
     ASSERT_TRUE(Xdotool("key i"));
     ASSERT_TRUE(WaitUntil([&] { return window.Clips().MarkStartMs().has_value(); }, 3000)) << "I set no mark";
-    QTest::qWait(1200);
+    const int64_t afterI = window.Engine().GetTime();
+    ASSERT_TRUE(WaitUntil([&] { return window.Engine().GetTime() > afterI + 1000; }, 5000)) << "the clock stands";
+    const int64_t beforeO = window.Engine().GetTime();
     ASSERT_TRUE(Xdotool("key o"));
     ASSERT_TRUE(WaitUntil([&] { return window.Clips().MarkEndMs().has_value(); }, 3000)) << "O set no mark";
+    const int64_t afterO = window.Engine().GetTime();
     ASSERT_EQ(window.Catalog().GetCurrentEntry(), 0);
     const int64_t start = *window.Clips().MarkStartMs(), end = *window.Clips().MarkEndMs();
-    EXPECT_GE(end - start, 900);
-    EXPECT_LE(end - start, 3000);
+    EXPECT_GE(start, recordingStart + beforeI);
+    EXPECT_LE(start, recordingStart + afterI);
+    EXPECT_GE(end, recordingStart + beforeO);
+    EXPECT_LE(end, recordingStart + afterO);
+    EXPECT_GE(end - start, 1000);
     EXPECT_GE(start, card.atomsStartMs);
     const CVideoSlider::Marks marks = slider->ClipMarks();
     EXPECT_GE(marks.start, 0);
@@ -122,14 +131,13 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
 
     // Export clip…: written beside the window into <documents>/Velidor/Clips/, and said where.
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));  // after the separator
-    ASSERT_TRUE(WaitUntil([&] { return !user.messages.isEmpty(); }, 30000)) << "the export said nothing";
+    ASSERT_TRUE(WaitUntil([&] { return !user.boxes.isEmpty(); }, 30000)) << "the export said nothing";
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QDir clips(documents + "/Velidor/Clips");
     const QStringList folders = clips.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     ASSERT_EQ(folders.size(), 1) << folders.join(", ").toStdString();
     EXPECT_TRUE(folders.first().startsWith("NORM0001_2026_05_16_09-12-0")) << folders.first().toStdString();
-    EXPECT_TRUE(user.messages.first().contains(clips.filePath(folders.first())))
-        << user.messages.first().toStdString();
+    EXPECT_TRUE(user.boxes.first().contains(clips.filePath(folders.first()))) << user.boxes.first().toStdString();
     for (const char* file : {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv", "manifest.json"})
         EXPECT_TRUE(QFileInfo(clips.filePath(folders.first()) + "/" + file).isFile()) << file;
     EXPECT_FALSE(window.Clips().ExportRunning());

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -37,6 +36,10 @@
 #include "playback/PlaybackController.h"
 #include "telemetry/TelemetryTrack.h"
 #include "tests/e2e/UserSession.h"
+#include "tests/engine/EngineProbe.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/WindowTicks.h"
 #include "tests/support/PageScript.h"
 #include "tools/demo/DemoCard.h"
 
@@ -111,13 +114,6 @@ protected:
         QCoreApplication::sendEvent(&slider, &move);
         QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(x, y));
     }
-    double MeasuredRate(int wallMs) {
-        QElapsedTimer wall;
-        const int64_t start = Time();
-        wall.start();
-        QTest::qWait(wallMs);
-        return double(Time() - start) / double(wall.elapsed());
-    }
     std::vector<std::string> FilesOf(const RecordingGroup& g) {
         std::vector<std::string> files;
         for (int i = g.firstEntry; i < g.firstEntry + g.entryCount; ++i)
@@ -139,7 +135,7 @@ protected:
     std::string m_base, m_card;
     DemoCard m_plan;
     CRecordingCatalog m_reference;
-    ScriptedUser m_user;
+    FakeDialogs m_user;
     Offline m_offline;
     std::unique_ptr<CTarvoDlg> m_window;
 };
@@ -167,16 +163,14 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     const RecordingEntry earliest = m_reference.Entries()[0];
     const RecordingEntry second = m_reference.Entries()[1];
     m_user.folders.push_back(Q(m_card));
+    const DelayedOpenTicks openTicks(*m_window);
     ClickCentre(Controls().open);
     ASSERT_TRUE(WaitUntil([&] { return Rows("groupList").rowCount() > 0; }, 30000)) << "the scan never listed";
-    QElapsedTimer sinceListed;
-    sinceListed.start();
     EXPECT_EQ(Rows("groupList").rowCount(), int(m_reference.Groups().size()));
     EXPECT_EQ(Rows("fileList").rowCount(), int(m_reference.Entries().size()));
     EXPECT_EQ(HighlightedRow(List("fileList")), -1) << "opened at once";
     ASSERT_TRUE(WaitUntil([&] { return Shows(earliest); }, 10000)) << "the earliest recording never opened";
-    EXPECT_GE(sinceListed.elapsed(), 350);
-    EXPECT_LE(sinceListed.elapsed(), 2000);
+    EXPECT_TRUE(openTicks.OpenedAfter(5));  // five ticks of the delayed-open timer after the listing
     ASSERT_TRUE(WaitUntil([&] { return Time() > 200; }, 15000)) << "never played";
     EXPECT_TRUE(Controls().play->IsAlternate());
     EXPECT_TRUE(m_window->Controls().videoSurface->isVisible());
@@ -247,29 +241,31 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         const bool back = Time() > length / 2;
         const double share = back ? 0.1 : 0.6;
         DragSliderTo(share);
-        QElapsedTimer sinceRelease;
-        sinceRelease.start();
+        const SeekTicks seekTicks(*m_window);
         // Positions from the dead zone to the end cover the recording in whole milliseconds per unit, so
         // the knob's time lies short of length x share by the dead zone and the truncated units (924 ms
         // on a 28 s recording, more than the tolerance below).
         const int64_t target = length / Slider().State().Scale() * (Slider().value() - Slider().State().Offset());
         EXPECT_NEAR(double(target) / double(length), share, 0.05) << target << " of " << length;
-        // The seek timer ticks every 500 ms and the engine reports the seek's time as soon as it is
-        // issued; the slack is for a busy machine.
+        // The seek timer (every 500 ms) applies the seek at its first tick; the engine then reports the
+        // seek's time.
+        ASSERT_TRUE(WaitUntil([&] { return !seekTicks.PendingAfter().empty(); }, 5000));
+        EXPECT_TRUE(seekTicks.AppliedAtTheFirstTick());
         ASSERT_TRUE(WaitUntil([&] { return std::abs(Time() - target) < 400; }, 5000)) << Time() << " " << target;
-        EXPECT_LE(sinceRelease.elapsed(), 500 + 300);
         EXPECT_TRUE(Shows(earliest));
     }
 
-    // FAST twice: 1.4 X, and the clock runs that much faster.
+    // FAST twice: 1.4 X is the rate libVLC plays at (read from libVLC itself), and the clock runs on.
     {
-        const double normal = MeasuredRate(600);
+        EngineProbe probe;
+        ASSERT_TRUE(probe.IsValid());
+        EXPECT_FLOAT_EQ(probe.Rate(m_window->Engine().GetPlayer()), 1.0f);
         ClickCentre(Controls().fast);
         ClickCentre(Controls().fast);
         EXPECT_FLOAT_EQ(m_window->Engine().GetRate(), 1.4f);
-        QTest::qWait(150);
-        const double fast = MeasuredRate(700);
-        EXPECT_GT(fast, 1.2 * normal) << normal << " " << fast;
+        EXPECT_FLOAT_EQ(probe.Rate(m_window->Engine().GetPlayer()), 1.4f);
+        const int64_t at = Time();
+        EXPECT_TRUE(WaitUntil([&] { return Time() > at + 300; }, 5000)) << Time();
         EXPECT_TRUE(Shows(earliest));
     }
 
@@ -287,7 +283,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     // KML: a file of the playing recording under the documents folder, with its coordinates.
     {
         const QString kmlFolder = QDir::homePath() + "/Documents/Velidor/KML";
-        const int before = int(m_user.messages.size());
+        const int before = int(m_user.boxes.size());
         ClickCentre(Controls().kml);
         const QStringList kml = QDir(kmlFolder).entryList({"*.KML"}, QDir::Files);
         ASSERT_EQ(kml.size(), 1) << kmlFolder.toStdString();
@@ -299,8 +295,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_TRUE(text.contains("<coordinates>")) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains("-87.6")) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains("41.87")) << text.left(400).toStdString();
-        ASSERT_EQ(int(m_user.messages.size()), before + 1);
-        EXPECT_TRUE(m_user.messages.last().contains(kml.first())) << m_user.messages.last().toStdString();
+        ASSERT_EQ(int(m_user.boxes.size()), before + 1);
+        EXPECT_TRUE(m_user.boxes.last().contains(kml.first())) << m_user.boxes.last().toStdString();
     }
 
     // SNAP: a PNG of the picture's size.
@@ -373,10 +369,10 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         }
         ASSERT_GE(protectedRow, 0);
         ASSERT_TRUE(ClickCheckBox(List("groupList"), protectedRow));
-        const int messages = int(m_user.messages.size());
+        const int messages = int(m_user.boxes.size());
         ClickCentre(Controls().del);
-        EXPECT_EQ(int(m_user.messages.size()), messages + 1);
-        EXPECT_EQ(m_user.questions, 0) << "asked to delete an event recording";
+        EXPECT_EQ(int(m_user.boxes.size()), messages + 1);
+        EXPECT_EQ(m_user.Questions(), 0) << "asked to delete an event recording";
         for (const std::string& rel : FilesOf(m_reference.Groups()[size_t(protectedRow)]))
             EXPECT_TRUE(fs::exists(m_card + rel)) << rel;
         UncheckAll();
@@ -386,7 +382,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         const RecordingGroup doomed = m_reference.Groups()[size_t(row)];
         ASSERT_TRUE(ClickCheckBox(List("groupList"), row));
         ClickCentre(Controls().del);
-        EXPECT_EQ(m_user.questions, 1) << "no confirmation asked";
+        EXPECT_EQ(m_user.Questions(), 1) << "no confirmation asked";
         for (const std::string& rel : FilesOf(doomed)) EXPECT_FALSE(fs::exists(m_card + rel)) << rel;
         EXPECT_TRUE(WaitUntil([&] { return Rows("fileList").rowCount() == files - doomed.entryCount; }, 5000))
             << Rows("fileList").rowCount();

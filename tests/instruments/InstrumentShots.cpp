@@ -13,12 +13,12 @@
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
-#include "app/ShellDialogs.h"
 #include "controls/CGSensorCtrl.h"
 #include "controls/CPngStatic.h"
 #include "controls/CSpeedLabelStatic.h"
 #include "controls/CVideoSlider.h"
 #include "controls/CVideoStatic.h"
+#include "tests/support/FakeDialogs.h"
 #include "tools/demo/CardSchedule.h"
 #include "tools/demo/ClipTelemetry.h"
 #include "tools/demo/DemoCard.h"
@@ -84,15 +84,6 @@ void Shoot(const Telemetry& t, double atFraction, const QString& path) {
     std::printf("%s: %zu samples, %.0f ms\n", qPrintable(path), t.gsensor.size(), curve.DurationMs());
 }
 
-class QuietDialogs : public IShellDialogs {
-public:
-    int RunModal(QDialog&) override { return QDialog::Rejected; }
-    void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
 void Pump(int ms) {
     QElapsedTimer clock;
     clock.start();
@@ -104,7 +95,7 @@ void ShootMainWindow(const Telemetry& t, const QString& path) {
     QTemporaryDir work;
     CTarvoSettings settings(work.path());
     settings.WriteString("UI", "LANGID", "ENG");
-    QuietDialogs dialogs;
+    FakeDialogs dialogs;
     ShellOptions options;
     options.dialogs = &dialogs;
     options.engine.library = "libnorvik-absent-engine.so.0";

@@ -9,7 +9,6 @@
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
-#include "app/ShellDialogs.h"
 #include "controls/CGSensorCtrl.h"
 #include "controls/CKeldaToolTipCtrl.h"
 #include "controls/CPngStatic.h"
@@ -17,19 +16,11 @@
 #include "controls/CVideoStatic.h"
 #include "controls/CVideoStaticBg.h"
 #include "map/core/TrackPlotting.h"
+#include "tests/support/FakeDialogs.h"
 
 using namespace ControlId;
 
 namespace {
-class QuietDialogs : public IShellDialogs {
-public:
-    int RunModal(QDialog&) override { return QDialog::Rejected; }
-    void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
 class MainWindowInstruments : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,7 +32,7 @@ protected:
         m_window = std::make_unique<CTarvoDlg>(*m_settings, options);
     }
     QTemporaryDir m_dir;
-    QuietDialogs m_dialogs;
+    FakeDialogs m_dialogs;
     std::unique_ptr<CTarvoSettings> m_settings;
     std::unique_ptr<CTarvoDlg> m_window;
 };

@@ -8,7 +8,6 @@
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
-#include "app/ShellDialogs.h"
 #include "app/WindowFrame.h"
 #include "app/WindowTimers.h"
 #include "common/TimerIds.h"
@@ -20,6 +19,7 @@
 #include "playback/PlaybackController.h"
 #include "telemetry/LocalTime.h"
 #include "tests/playback/FakePlayback.h"
+#include "tests/support/FakeDialogs.h"
 #include "tools/fixture/MovFixture.h"
 
 using namespace ControlId;
@@ -27,12 +27,6 @@ using namespace ControlId;
 namespace {
 
 constexpr int kSeconds = 10;
-
-struct SilentDialogs : IShellDialogs {
-    int RunModal(QDialog&) override { return 0; }
-    void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-};
 
 // Seconds 0-1 fixed, 2-3 without fix, 4 fixed at an unusable latitude, 5-9 fixed again.
 fixture::MovDesc Drive(int hour) {
@@ -129,7 +123,7 @@ protected:
 
     static QTemporaryDir* s_card;
     QTemporaryDir dir;
-    SilentDialogs dialogs;
+    FakeDialogs dialogs;
     FakeInhibitor screenSaver;
     FakeEngine engine;
     std::unique_ptr<CTarvoSettings> settings;

@@ -12,7 +12,6 @@
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
 #include "app/Languages.h"
-#include "app/ShellDialogs.h"
 #include "app/TextIds.h"
 #include "app/WindowTimers.h"
 #include "common/TimerIds.h"
@@ -22,28 +21,15 @@
 #include "controls/CVideoSlider.h"
 #include "playback/PlaybackController.h"
 #include "tests/playback/FakePlayback.h"
+#include "tests/support/FakeDialogs.h"
 
 namespace {
-
-struct RecordingDialogs : IShellDialogs {
-    int RunModal(QDialog&) override { return 0; }
-    void ShowMessage(QWidget*, const QString& caption, const QString& text) override {
-        captions << caption;
-        texts << text;
-    }
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> PickSaveFile(QWidget*, const QString&, const QString&) override {
-        ++saveDialogs;
-        return QStringLiteral("/nonexistent/shot.png");
-    }
-    QStringList captions, texts;
-    int saveDialogs = 0;
-};
 
 class WindowWithoutEngine : public ::testing::Test {
 protected:
     void SetUp() override {
         settings = std::make_unique<CTarvoSettings>(dir.path());
+        dialogs.nextSave = QStringLiteral("/nonexistent/shot.png");
         ShellOptions options;
         options.engine.library = "libnorvik-absent-engine.so.0";
         options.dialogs = &dialogs;
@@ -55,9 +41,8 @@ protected:
         window->show();
         // The slider reset timer, restarted by every size change of the start-up.
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Timers().IsActive(TimerId::kSliderReset); }, 5000));
-        startTexts = dialogs.texts;
-        dialogs.captions.clear();
-        dialogs.texts.clear();
+        startTexts = dialogs.Texts();
+        dialogs.messages.clear();
         FillCatalog(window->Catalog(), 2);
     }
     void TearDown() override { window.reset(); }
@@ -68,7 +53,7 @@ protected:
     QAbstractSlider& Slider() { return *window->Controls().positionSlider; }
 
     QTemporaryDir dir;
-    RecordingDialogs dialogs;
+    FakeDialogs dialogs;
     QStringList startTexts;  // the boxes of the start-up
     FakeInhibitor screenSaver;
     FakeTelemetry telemetry;
@@ -113,8 +98,8 @@ TEST_F(WindowWithoutEngine, EveryCommandIsHarmlessAndTheSliderStaysStill) {
     QTest::qWait(300);
     EXPECT_EQ(Slider().value(), start);
     EXPECT_TRUE(telemetry.updates.empty());
-    EXPECT_EQ(dialogs.saveDialogs, 1);
-    EXPECT_TRUE(dialogs.texts.isEmpty());
+    EXPECT_EQ(dialogs.saveSuffixes.size(), 1);
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
 }
 
 // The engine's events go to the controller through its relay and show on the window's controls.
@@ -137,8 +122,8 @@ TEST_F(WindowWithScriptedEngine, EngineEventsReachTheControlsThroughTheRelay) {
 
     Report(EngineEvent::kError);
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(dialogs.texts, QStringList{LoadSystemText(TextId::kEngineError)});
-    EXPECT_EQ(dialogs.captions, QStringList{ProgramName()});
+    EXPECT_EQ(dialogs.Texts(), QStringList{LoadSystemText(TextId::kEngineError)});
+    EXPECT_EQ(dialogs.Captions(), QStringList{ProgramName()});
 }
 
 // The window hears only what the controller shows: the engine's messages are not its own.
@@ -163,7 +148,7 @@ TEST_F(WindowWithoutEngine, ListRequestsOpenAtOnceAndTheMissingEngineIsToldOnce)
     Send(WindowMessage::kOpenFile, 1);
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 1);
     EXPECT_EQ(telemetry.loaded, (std::vector<int>{1, 0, 1}));
-    EXPECT_TRUE(dialogs.texts.isEmpty());
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
 }
 
 TEST_F(WindowWithScriptedEngine, ATimeReportOfTheEngineThreadMovesTheSliderOnTheWindowsThread) {

@@ -2,7 +2,6 @@
 // running beside a window that keeps handling events with its progress board, and the KML file.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>

@@ -1,7 +1,6 @@
 // OPEN in the main window: the scan runs beside the window, which keeps working while the commands
 // on recordings wait; the earliest recording opens five ticks of the delayed-open timer later.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <atomic>
 #include <condition_variable>
@@ -21,6 +20,7 @@
 #include "playback/PlaybackController.h"
 #include "tests/playback/FakePlayback.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/WindowTicks.h"
 #include "tools/fixture/MovFixture.h"
 
 namespace {
@@ -125,17 +125,16 @@ TEST_F(OpenFlow, ScanRunsBesideTheWindowAndTheEarliestRecordingOpensFiveTicksAft
     EXPECT_NE(w.Layout().MapEnabled(), map);
     w.Controls().mapSwitch->click();
 
-    QElapsedTimer sinceScan;
+    const DelayedOpenTicks ticks(w);
     m_gate.Release();
     ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning(); }));
-    sinceScan.start();
     EXPECT_FALSE(Video(w).IsOverlayShown());
     EXPECT_EQ(w.Catalog().Entries().size(), 4u);
     EXPECT_EQ(w.Catalog().Groups().size(), 1u);
     EXPECT_TRUE(w.Playback().CurrentPath().empty());  // not at once
 
     ASSERT_TRUE(WaitUntil([&] { return !w.Playback().CurrentPath().empty(); }));
-    EXPECT_GE(sinceScan.elapsed(), 350);  // five 100 ms ticks, less the timer's coarseness
+    EXPECT_TRUE(ticks.OpenedAfter(5));
     EXPECT_EQ(w.Playback().CurrentPath(), (m_card / "B" / "FILE0001.MOV").string());
     EXPECT_EQ(w.Catalog().GetCurrentEntry(), 0);
 }
@@ -218,7 +217,8 @@ TEST_F(OpenFlow, TheFolderOfTheCommandLineOpensWithoutBeingRemembered) {
 }
 
 TEST_F(OpenFlow, ClosingTheWindowDuringAScanStopsTheScan) {
-    // Forty slow folders: the scan would take seconds.
+    // Forty slow folders: the scan would list the card, A, B, C and C's forty.
+    constexpr int kFolders = 4 + 40;
     for (int i = 0; i < 40; ++i)
         WriteRecording(m_card / "C" / ("F" + std::to_string(100 + i)) / "FILE.MOV", "2014-07-30 20:00:00");
     GatedSource slow("/never-gated/");
@@ -230,7 +230,11 @@ TEST_F(OpenFlow, ClosingTheWindowDuringAScanStopsTheScan) {
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(w.Opener().IsScanning());
     EXPECT_FALSE(w.isVisible());
-    EXPECT_LT(slow.Lists(), 20);
+    // The scan's thread has ended with the close: it lists no more, and it never got through the card.
+    const int listed = slow.Lists();
+    QTest::qWait(300);
+    EXPECT_EQ(slow.Lists(), listed);
+    EXPECT_LT(listed, kFolders);
 }
 
 }  // namespace
