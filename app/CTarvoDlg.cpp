@@ -92,8 +92,9 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
     m_timers->Start(TimerId::kSliderReset);
 }
 
-// The playback commands go first among the features that hold the engine: the controller detaches
-// itself from the engine's events; a scan in progress stops.
+// A scan in progress stops and no timer reaches the controller any more; then the features go in the
+// reverse order of their making, the controller (which detaches itself from the engine's events) before
+// the engine.
 CTarvoDlg::~CTarvoDlg() {
     m_opener->StopScan();
     m_timers->SetHandler(nullptr);

@@ -40,8 +40,8 @@ ClipMarks::ClipMarks(QWidget& window, CTarvoSettings& settings, IShellDialogs& d
       m_slider(slider),
       m_curve(curve),
       m_busy(busy) {
-    new QShortcut(QKeySequence(Qt::Key_I), &m_window, [this] { OnMarkStart(); });
-    new QShortcut(QKeySequence(Qt::Key_O), &m_window, [this] { OnMarkEnd(); });
+    new QShortcut(QKeySequence(Qt::Key_I), &m_window, this, [this] { OnMarkStart(); });
+    new QShortcut(QKeySequence(Qt::Key_O), &m_window, this, [this] { OnMarkEnd(); });
     m_slider.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_slider, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
         if (m_busy.Any()) return;

@@ -38,6 +38,7 @@
 #include "tests/e2e/UserSession.h"
 #include "tests/engine/EngineProbe.h"
 #include "tests/support/FakeDialogs.h"
+#include "tests/support/RealEngineTest.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTicks.h"
 #include "tests/support/PageScript.h"
@@ -144,10 +145,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     const QString iniPath = QDir::current().filePath(QStringLiteral("Norvik.ini"));
     ASSERT_FALSE(QFileInfo::exists(iniPath));
 
-    ShellOptions options;
-    options.engine.extraArguments = {"--aout=adummy", "--no-video-title-show"};
-    options.dialogs = &m_user;
-    m_window = std::make_unique<CTarvoDlg>(CTarvoSettings::Instance(), options);
+    m_window = std::make_unique<CTarvoDlg>(CTarvoSettings::Instance(), RealEngineOptions(m_user));
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     auto* map = m_window->Controls().map;
