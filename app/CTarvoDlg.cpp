@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "app/CTarvoSettings.h"
+#include "app/CatalogueListing.h"
 #include "app/ClipMarks.h"
 #include "app/FileCommands.h"
 #include "app/FolderOpener.h"
@@ -16,8 +17,8 @@
 #include "app/VideoSurfaces.h"
 #include "app/WindowFrame.h"
 #include "app/WindowTimers.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "common/TimerIds.h"
 #include "controls/CGSensorCtrl.h"
 #include "controls/CGdipButton.h"
@@ -48,7 +49,8 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
       m_dialogs(m_options.dialogs ? *m_options.dialogs : *m_ownDialogs),
       m_vlc(std::make_unique<VlcMediaEngine>(m_options.engine)),
       m_media(m_options.media ? m_options.media : m_vlc.get()),
-      m_controls(MainWindowControls::Create(this, settings, m_sliderState)) {
+      m_controls(MainWindowControls::Create(this, settings, m_sliderState)),
+      m_listing(std::make_unique<CatalogueListing>(m_controls, m_catalog)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(false);
     setMouseTracking(true);
@@ -63,7 +65,7 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
     m_clipMarks = std::make_unique<ClipMarks>(*this, m_settings, m_dialogs, m_catalog, *m_media, m_sliderState,
                                               *m_controls.positionSlider, *m_controls.curve, m_busy);
     m_instruments = std::make_unique<InstrumentsRelay>(*this, m_controls, *m_video, *m_frame, *m_timers, *m_clipMarks,
-                                                       m_dialogs, m_settings, m_catalog, m_options.telemetry);
+                                                       m_dialogs, m_settings, m_catalog, *m_listing, m_options.telemetry);
     StartEngine();
     m_playback = std::make_unique<PlaybackCommands>(*this, *m_media, m_catalog, m_instruments->Telemetry(),
                                                     *m_instruments, m_options.screenSaver, m_sliderState, m_controls,
@@ -76,11 +78,10 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
     SetupToolTips(*m_toolTips, [this](int id) { return m_controls.WithId(id); },
                   [this](int id) { return m_settings.LoadText(id); });
     m_video->Front().hide();
-    m_catalog.Init(m_controls.groupList, m_controls.fileList, m_controls.curve, m_controls.map, nullptr);
-    m_opener = std::make_unique<FolderOpener>(*this, m_settings, m_dialogs, m_catalog, Playback(), *m_media, *m_video,
-                                              m_busy, m_options.folderSource);
-    m_files = std::make_unique<FileCommands>(*this, m_settings, m_dialogs, m_catalog, Playback(), m_controls, m_busy,
-                                             m_options.fileSystem);
+    m_opener = std::make_unique<FolderOpener>(*this, m_settings, m_dialogs, m_catalog, *m_listing, Playback(),
+                                              *m_media, *m_video, m_busy, m_options.folderSource);
+    m_files = std::make_unique<FileCommands>(*this, m_settings, m_dialogs, m_catalog, Playback(), m_controls,
+                                             *m_listing, m_busy, m_options.fileSystem);
     m_busyFilter = std::make_unique<BusyInputFilter>(m_busy);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_controls.positionSlider, m_controls.volumeSlider,
                                                            m_controls.groupList, m_controls.fileList})

@@ -16,6 +16,7 @@
 #include "playback/CVlcPlayer.h"
 
 class CKeldaToolTipCtrl;
+class CatalogueListing;
 class CTarvoSettings;
 class CWindowMessageEvent;
 class ClipMarks;
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<VlcMediaEngine> m_vlc;
     IMediaEngine* m_media;  // what playback and the window modes drive
     MainWindowControls m_controls;
+    std::unique_ptr<CatalogueListing> m_listing;
     // The features, made in this order and destroyed in the reverse one.
     std::unique_ptr<WindowTimers> m_timers;
     std::unique_ptr<VideoSurfaces> m_video;

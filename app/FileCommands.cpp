@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/CTarvoSettings.h"
+#include "app/CatalogueListing.h"
 #include "app/FolderDialogs.h"
 #include "app/KmlFolder.h"
 #include "app/Languages.h"
@@ -12,9 +13,8 @@
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
 #include "app/WindowBusy.h"
-#include "catalogue/CatalogueViews.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "controls/CStatusBoardStatic.h"
 #include "map/core/KmlWriter.h"
 #include "playback/PlaybackController.h"
@@ -24,17 +24,17 @@ using namespace fileops;
 
 FileCommands::FileCommands(QWidget& window, CTarvoSettings& settings, IShellDialogs& dialogs,
                            CRecordingCatalog& catalog, PlaybackController& playback, MainWindowControls& controls,
-                           WindowBusy& busy, const FileSystemCalls* fileSystem)
+                           CatalogueListing& listing, WindowBusy& busy, const FileSystemCalls* fileSystem)
     : m_window(window),
       m_settings(settings),
       m_dialogs(dialogs),
       m_catalog(catalog),
       m_playback(playback),
       m_board(*controls.statusBoard),
+      m_listing(listing),
       m_busy(busy),
       m_calls(std::make_unique<ResponsiveFileSystemCalls>(fileSystem)),
-      m_operations(std::make_unique<CFileOperations>(m_catalog, controls.groupList, controls.fileList,
-                                                     static_cast<IFileOperationsHost&>(*this),
+      m_operations(std::make_unique<CFileOperations>(m_catalog, static_cast<IFileOperationsHost&>(*this),
                                                      m_calls.get())) {}
 
 FileCommands::~FileCommands() = default;
@@ -105,3 +105,7 @@ void FileCommands::ShowCopyProgress(int percent) {
 }
 
 void FileCommands::HideCopyProgress() { m_board.hide(); }
+
+std::vector<int> FileCommands::ChosenGroups() const { return m_listing.ChosenGroups(); }
+
+void FileCommands::ListingChanged() { m_listing.ShowListing(); }

@@ -9,6 +9,7 @@
 #include "catalogue/FileOperations.h"
 
 class CRecordingCatalog;
+class CatalogueListing;
 class CStatusBoardStatic;
 class CTarvoSettings;
 class IShellDialogs;
@@ -22,8 +23,8 @@ class FileCommands : public QObject, private fileops::IFileOperationsHost {
 public:
     // fileSystem: the calls SAVE, DEL and LOCK make; null: the real file system.
     FileCommands(QWidget& window, CTarvoSettings& settings, IShellDialogs& dialogs, CRecordingCatalog& catalog,
-                 PlaybackController& playback, MainWindowControls& controls, WindowBusy& busy,
-                 const fileops::FileSystemCalls* fileSystem);
+                 PlaybackController& playback, MainWindowControls& controls, CatalogueListing& listing,
+                 WindowBusy& busy, const fileops::FileSystemCalls* fileSystem);
     ~FileCommands() override;
 
     void OnSaveAs();
@@ -43,6 +44,8 @@ private:
     void HideVideo() override;
     void ShowCopyProgress(int percent) override;
     void HideCopyProgress() override;
+    std::vector<int> ChosenGroups() const override;
+    void ListingChanged() override;
 
     QWidget& m_window;
     CTarvoSettings& m_settings;
@@ -50,6 +53,7 @@ private:
     CRecordingCatalog& m_catalog;
     PlaybackController& m_playback;
     CStatusBoardStatic& m_board;
+    CatalogueListing& m_listing;
     WindowBusy& m_busy;
     std::unique_ptr<ResponsiveFileSystemCalls> m_calls;
     std::unique_ptr<fileops::CFileOperations> m_operations;

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "app/CatalogueListing.h"
 #include "app/FolderDialogs.h"
 #include "app/FolderScanTask.h"
 #include "app/VideoSurfaces.h"
@@ -18,12 +19,13 @@ constexpr int kDelayedOpenTicks = 5;
 }  // namespace
 
 FolderOpener::FolderOpener(QWidget& window, CTarvoSettings& settings, IShellDialogs& dialogs,
-                           CRecordingCatalog& catalog, PlaybackController& playback, IMediaEngine& media,
-                           VideoSurfaces& video, WindowBusy& busy, const FolderSource* source)
+                           CRecordingCatalog& catalog, CatalogueListing& listing, PlaybackController& playback,
+                           IMediaEngine& media, VideoSurfaces& video, WindowBusy& busy, const FolderSource* source)
     : m_window(window),
       m_settings(settings),
       m_dialogs(dialogs),
       m_catalog(catalog),
+      m_listing(listing),
       m_playback(playback),
       m_media(media),
       m_video(video),
@@ -61,6 +63,7 @@ void FolderOpener::BeginOpen(const QString& folder) {
         return;
     }
     m_catalog.ClearCatalog();
+    m_listing.ShowListing();
     CVideoStatic& video = m_video.Front();
     m_videoShownForScan = video.isHidden();
     if (m_videoShownForScan) video.show();
@@ -99,6 +102,7 @@ void FolderOpener::OnScanFinished() {
     if (m_videoShownForScan) video.hide();
     m_videoShownForScan = false;
     m_catalog.AdoptScan(std::move(outcome));
+    m_listing.ShowListing();
     TimingMark("scan-done");
     // Without an engine no time report would end the opening guard.
     if (m_catalog.IsEmpty() || !m_media.IsLoaded()) m_playback.EndOpenGuard();

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CRecordingCatalog;
+class CatalogueListing;
 class CTarvoSettings;
 class FolderScanTask;
 class IMediaEngine;
@@ -23,8 +24,8 @@ class FolderOpener : public QObject {
 public:
     // source: where folders are listed; null: the real file system. window owns the dialog.
     FolderOpener(QWidget& window, CTarvoSettings& settings, IShellDialogs& dialogs, CRecordingCatalog& catalog,
-                 PlaybackController& playback, IMediaEngine& media, VideoSurfaces& video, WindowBusy& busy,
-                 const FolderSource* source);
+                 CatalogueListing& listing, PlaybackController& playback, IMediaEngine& media, VideoSurfaces& video,
+                 WindowBusy& busy, const FolderSource* source);
     ~FolderOpener() override;
 
     void OnOpen();
@@ -48,6 +49,7 @@ private:
     CTarvoSettings& m_settings;
     IShellDialogs& m_dialogs;
     CRecordingCatalog& m_catalog;
+    CatalogueListing& m_listing;
     PlaybackController& m_playback;
     IMediaEngine& m_media;
     VideoSurfaces& m_video;

@@ -5,6 +5,7 @@
 
 #include "app/ApplicationNames.h"
 #include "app/CTarvoSettings.h"
+#include "app/CatalogueListing.h"
 #include "app/ClipMarks.h"
 #include "app/Languages.h"
 #include "app/MainWindowControls.h"
@@ -26,7 +27,7 @@
 InstrumentsRelay::InstrumentsRelay(QWidget& window, MainWindowControls& controls, VideoSurfaces& video,
                                    WindowFrame& frame, WindowTimers& timers, ClipMarks& clipMarks,
                                    IShellDialogs& dialogs, CTarvoSettings& settings, const CRecordingCatalog& catalog,
-                                   ITelemetrySync* telemetry)
+                                   const CatalogueListing& listing, ITelemetrySync* telemetry)
     : m_window(window),
       m_controls(controls),
       m_video(video),
@@ -35,6 +36,7 @@ InstrumentsRelay::InstrumentsRelay(QWidget& window, MainWindowControls& controls
       m_clipMarks(clipMarks),
       m_dialogs(dialogs),
       m_settings(settings),
+      m_listing(listing),
       m_telemetry(telemetry) {
     m_controls.speed->SetUnit(m_settings.ReadSpeedUnit());
     if (m_telemetry) return;
@@ -56,6 +58,7 @@ void InstrumentsRelay::ShowVideoSurface(bool show) { m_video.ShowFront(show); }
 void InstrumentsRelay::FitVideoSurface() { m_video.Fit(m_frame.IsFullScreen()); }
 void InstrumentsRelay::ShowStandbySurface(bool show) { m_video.ShowStandby(show); }
 void InstrumentsRelay::SwapVideoSurfaces() { m_video.Swap(); }
+void InstrumentsRelay::ShowCurrentRecording(bool scroll) { m_listing.ShowCurrent(scroll); }
 void InstrumentsRelay::ReportHandover(const std::string& name, int ms) { TimingReport("handover", name, ms); }
 
 void InstrumentsRelay::SetPlayButtonAlternate(bool alternate) {

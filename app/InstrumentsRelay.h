@@ -8,6 +8,7 @@
 
 #include "playback/PlaybackHost.h"
 
+class CatalogueListing;
 class CRecordingCatalog;
 class CTarvoSettings;
 class ClipMarks;
@@ -24,7 +25,7 @@ public:
     // window owns the boxes.
     InstrumentsRelay(QWidget& window, MainWindowControls& controls, VideoSurfaces& video, WindowFrame& frame,
                      WindowTimers& timers, ClipMarks& clipMarks, IShellDialogs& dialogs, CTarvoSettings& settings,
-                     const CRecordingCatalog& catalog, ITelemetrySync* telemetry);
+                     const CRecordingCatalog& catalog, const CatalogueListing& listing, ITelemetrySync* telemetry);
     ~InstrumentsRelay() override;
 
     ITelemetrySync& Telemetry() { return *m_telemetry; }
@@ -37,6 +38,7 @@ public:
     void SwapVideoSurfaces() override;
     void ReportHandover(const std::string& name, int ms) override;
     void SetPlayButtonAlternate(bool alternate) override;
+    void ShowCurrentRecording(bool scroll) override;
     int PositionSliderValue() const override;
     void SetPositionSliderValue(int position) override;
     bool PositionSliderDragging() const override;
@@ -62,6 +64,7 @@ private:
     ClipMarks& m_clipMarks;
     IShellDialogs& m_dialogs;
     CTarvoSettings& m_settings;
+    const CatalogueListing& m_listing;
     std::unique_ptr<ITelemetrySync> m_ownTelemetry;
     ITelemetrySync* m_telemetry;
 };

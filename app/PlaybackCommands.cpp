@@ -5,7 +5,7 @@
 
 #include "app/MainWindowControls.h"
 #include "app/WindowBusy.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
 #include "common/WindowMessages.h"
 #include "controls/CGSensorCtrl.h"
 #include "controls/CGdipButton.h"

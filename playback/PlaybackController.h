@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "catalogue/DriveTelemetry.h"
+#include "map/core/TelemetryViews.h"
 #include "playback/IMediaEngine.h"
 #include "playback/OpenGuard.h"
 #include "playback/PlaybackHost.h"
+#include "playback/PlaybackViews.h"
 
 class CRecordingCatalog;
 class PositionSliderState;
@@ -19,7 +21,7 @@ class PositionSliderState;
 // The drive's views: event marks on the curve and in the file list, the drive line on the map. Any may be null.
 struct DriveViews {
     IEventMarksView* curve = nullptr;
-    IFileListView* fileList = nullptr;
+    IFileEventMarksView* fileList = nullptr;
     IMapView* map = nullptr;
 };
 

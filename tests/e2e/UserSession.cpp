@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "catalogue/views/CTarvoListModel.h"
+#include "controls/lists/CTarvoListModel.h"
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
 

@@ -21,13 +21,13 @@
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/views/CTarvoListModel.h"
 #include "controls/CGSensorCtrl.h"
 #include "controls/CGdipButton.h"
 #include "controls/CPngStatic.h"
 #include "controls/CSpeedLabelStatic.h"
 #include "controls/CVideoSlider.h"
 #include "controls/CVideoStatic.h"
+#include "controls/lists/CTarvoListModel.h"
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"
@@ -204,7 +204,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         const double cursor = curve->PositionMs();
         const int paints = curvePaints.paints;
         EXPECT_TRUE(WaitUntil([&] { return curve->PositionMs() > cursor + 200; }, 5000)) << curve->PositionMs();
-        // The paint follows the move in a later turn of the event loop.
+        // The cursor's move asks for a repaint, which comes with the next pass of the event loop.
         EXPECT_TRUE(WaitUntil([&] { return curvePaints.paints > paints; }, 5000)) << curvePaints.paints;
         curve->removeEventFilter(&curvePaints);
         // The marker sits where the card's first drive sets out in Chicago's West Loop and the driven
@@ -293,6 +293,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_TRUE(text.contains("<coordinates>")) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains("-87.6")) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains("41.87")) << text.left(400).toStdString();
+        const QString named = "GPS Path of Car DV \"" + Q(second.subFolder) + Q(second.fileName) + "\" ";
+        EXPECT_TRUE(text.contains(named)) << text.left(800).toStdString();
         ASSERT_EQ(int(m_user.boxes.size()), before + 1);
         EXPECT_TRUE(m_user.boxes.last().contains(kml.first())) << m_user.boxes.last().toStdString();
     }

@@ -7,8 +7,8 @@
 
 #include "app/ControlIds.h"
 #include "app/WindowFrame.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "common/WindowMessages.h"
 #include "controls/CKeldaToolTipCtrl.h"
 #include "tests/shell/ShellTestSupport.h"

@@ -12,7 +12,7 @@
 #include "app/ControlIds.h"
 #include "app/Languages.h"
 #include "app/TextIds.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "controls/CGdipButton.h"
 #include "controls/CKeldaToolTipCtrl.h"
 #include "controls/CVideoStaticBg.h"
