@@ -406,14 +406,14 @@ TEST_F(Controller, ListOpensShowTheCurrentRecordingInTheLists) {
     EXPECT_EQ(host.currentShown, (std::vector<bool>{false, true}));
 
     host.currentShown.clear();
-    g_openPending = 0;
+    controller.EndOpenGuard();
     host.tick += 2000;
     controller.OnOpenFile(2);
     EXPECT_EQ(catalog.GetCurrentEntry(), 2);
     EXPECT_EQ(host.currentShown, (std::vector<bool>{true, true}));
 
     host.currentShown.clear();
-    g_openPending = 0;
+    controller.EndOpenGuard();
     host.tick += 2000;
     controller.OnOpenFile(9);
     EXPECT_TRUE(host.currentShown.empty());
