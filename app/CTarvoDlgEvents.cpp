@@ -1,102 +1,57 @@
-// Painting, sizing, keys, timers, private messages and commands of the main window.
-#include "app/CTarvoDlg.h"
-
+// The window's own events, each handed to the feature it belongs to, and the commands of its buttons.
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QShortcut>
-#include <QTimerEvent>
 
 #include "app/CAboutDlg.h"
+#include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
-#include "app/ControlIds.h"
-#include "app/FolderDialogs.h"
+#include "app/ClipMarks.h"
+#include "app/FileCommands.h"
+#include "app/FolderOpener.h"
+#include "app/InstrumentsRelay.h"
 #include "app/Languages.h"
+#include "app/MainLayout.h"
+#include "app/PanelSwitches.h"
+#include "app/PlaybackCommands.h"
 #include "app/ShellDialogs.h"
-#include "common/StartupTiming.h"
 #include "app/TextIds.h"
-#include "common/TimerIds.h"
+#include "app/WindowFrame.h"
+#include "common/StartupTiming.h"
 #include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"
-#include "controls/CVideoSlider.h"
-#include "controls/GlowText.h"
-#include "playback/PlaybackController.h"
 #include "controls/SkinImages.h"
-
-using namespace ControlId;
-
-namespace {
-const QColor kGripColor(150, 150, 150);
-constexpr int kGripLines[] = {25, 20, 15, 10};
-}  // namespace
+#include "playback/IMediaEngine.h"
+#include "playback/PlaybackController.h"
 
 void CTarvoDlg::ConnectCommands() {
-    const auto on = [this](int id, auto handler) { connect(Button(id), &QAbstractButton::clicked, this, handler); };
-    on(kClose, [this] { close(); });
-    on(kMaximise, [this] { OnMaximiseRestore(); });
-    on(kMinimise, [this] { OnMinimise(); });
-    on(kHelp, [this] { OpenAboutBox(); });
-    on(kSmall, [this] { OnPreset(PresetSize::Small); });
-    on(kMedium, [this] { OnPreset(PresetSize::Medium); });
-    on(kLarge, [this] { OnPreset(PresetSize::Large); });
-    on(kMapSwitch, [this] { OnMapSwitch(); });
-    on(kGSensorSwitch, [this] { OnGSensorSwitch(); });
-    on(kOpen, [this] { OnOpen(); });
-    on(kSave, [this] { OnSaveAs(); });
-    on(kDelete, [this] { OnDeleteFiles(); });
-    on(kLock, [this] { OnUnlockFiles(); });
-    on(kKml, [this] { OnKml(); });
-    // Clip marks: I and O wherever the focus is in the window, and the slider's right-click menu.
-    new QShortcut(QKeySequence(Qt::Key_I), this, [this] { OnMarkStart(); });
-    new QShortcut(QKeySequence(Qt::Key_O), this, [this] { OnMarkEnd(); });
-    if (auto* slider = qobject_cast<CVideoSlider*>(Control(kPositionSlider))) {
-        slider->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(slider, &QWidget::customContextMenuRequested, this, [this, slider](QPoint pos) {
-            if (IsBusy()) return;
-            BuildSliderMenu(slider->PositionAtX(pos.x()))->exec(slider->mapToGlobal(pos));
-        });
-    }
-}
-
-bool CTarvoDlg::IsBusy() const { return m_scan != nullptr || m_fileOperationRunning; }
-
-void CTarvoDlg::FilterInputWhileBusy(QWidget* widget) {
-    if (!widget) return;
-    widget->installEventFilter(this);
-    m_heldWhileBusy.insert(widget);
-    for (QWidget* child : widget->findChildren<QWidget*>()) {
-        child->installEventFilter(this);
-        m_heldWhileBusy.insert(child);
-    }
-}
-
-bool CTarvoDlg::eventFilter(QObject* watched, QEvent* event) {
-    // Qt may give the video surface a new native window before it first shows; the engine must draw
-    // into the one that is on the screen.
-    if ((watched == m_videoSurface || watched == m_videoStandby) && event->type() == QEvent::WinIdChange)
-        QMetaObject::invokeMethod(this, [this] { AttachEngineWindow(); }, Qt::QueuedConnection);
-    if (IsBusy() && m_heldWhileBusy.contains(watched)) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    const auto on = [this](CGdipButton* button, auto handler) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    };
+    on(m_controls.close, [this] { close(); });
+    on(m_controls.maximise, [this] { m_frame->OnMaximiseRestore(); });
+    on(m_controls.minimise, [this] { m_frame->OnMinimise(); });
+    on(m_controls.help, [this] { OpenAboutBox(); });
+    on(m_controls.small, [this] { m_frame->OnPreset(PresetSize::Small); });
+    on(m_controls.medium, [this] { m_frame->OnPreset(PresetSize::Medium); });
+    on(m_controls.large, [this] { m_frame->OnPreset(PresetSize::Large); });
+    on(m_controls.mapSwitch, [this] { m_switches->OnMapSwitch(); });
+    on(m_controls.gsensorSwitch, [this] { m_switches->OnGSensorSwitch(); });
+    on(m_controls.open, [this] { m_opener->OnOpen(); });
+    on(m_controls.save, [this] { m_files->OnSaveAs(); });
+    on(m_controls.del, [this] { m_files->OnDeleteFiles(); });
+    on(m_controls.lock, [this] { m_files->OnUnlockFiles(); });
+    on(m_controls.kml, [this] { m_files->OnKml(); });
+    connect(m_frame.get(), &WindowFrame::speedReadoutClicked, this, [this] { m_instruments->OnSpeedUnitClick(); });
+    connect(m_frame.get(), &WindowFrame::fullScreenChanged, this,
+            [this](bool fullScreen) { Playback().OnFullScreenChanged(fullScreen); });
 }
 
 void CTarvoDlg::OpenAboutBox() {
     CAboutDlg about(m_settings, this);
-    m_dialogs->RunModal(about);
+    m_dialogs.RunModal(about);
 }
 
 std::unique_ptr<QMenu> CTarvoDlg::BuildTopBandMenu() {
@@ -112,28 +67,14 @@ void CTarvoDlg::contextMenuEvent(QContextMenuEvent* event) {
     if (std::unique_ptr<QMenu> menu = BuildTopBandMenu()) menu->exec(event->globalPos());
 }
 
-void CTarvoDlg::ApplyRegion() { setMask(MainWindowRegion(QSize(m_clientCx, m_clientCy), m_fullScreen)); }
-
 void CTarvoDlg::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const QSize size = event->size();
-    if (size.isEmpty()) return;
-    m_clientCx = size.width();
-    m_clientCy = size.height();
-    ApplyRegion();
-    if (size != m_lastLayoutSize) {
-        LayoutControls(m_clientCx, m_clientCy);
-        m_lastLayoutSize = size;
-    }
-    StartTimer(TimerId::kSliderReset);
-    update();
+    m_frame->OnResize(event->size());
 }
 
 void CTarvoDlg::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || isMinimized() || !m_minimizedByButton) return;
-    m_minimizedByButton = false;
-    m_videoSurface->show();
+    if (event->type() == QEvent::WindowStateChange) m_frame->OnWindowStateChange();
 }
 
 void CTarvoDlg::paintEvent(QPaintEvent*) {
@@ -143,21 +84,18 @@ void CTarvoDlg::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.fillRect(rect(), SkinBackColor);
-    if (m_fullScreen) return;  // neither the grip nor the title shows over the picture
-    painter.setPen(kGripColor);
-    for (int k : kGripLines) painter.drawLine(m_clientCx - k, m_clientCy, m_clientCx, m_clientCy - k);
-    DrawGlowText(painter, m_title, 0, 0, kTitleSize, GlowTextStyle::Title);
+    m_frame->Paint(painter);
 }
 
+// A copy in progress finishes its current file and then the window closes.
 void CTarvoDlg::closeEvent(QCloseEvent* event) {
-    // A copy in progress finishes its current file and then the window closes.
-    if (m_fileOperationRunning) {
-        m_closeAfterFileOperation = true;
+    if (m_files->Running()) {
+        m_files->CloseWhenDone();
         event->ignore();
         return;
     }
-    StopScan();
-    if (m_engine->IsLoaded()) m_engine->Stop();
+    m_opener->StopScan();
+    if (m_media->IsLoaded()) m_media->Stop();
     m_settings.WriteWindowPos(geometry());
     event->accept();
 }
@@ -170,12 +108,26 @@ void CTarvoDlg::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Also in full screen, where PLAY is hidden but holds the focus.
-        if (auto* play = Button(kPlay); play && play->isEnabled()) play->click();
+        if (m_controls.play->isEnabled()) m_controls.play->click();
         event->accept();
         return;
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void CTarvoDlg::mousePressEvent(QMouseEvent* event) {
+    if (!m_frame->OnMousePress(*event)) QWidget::mousePressEvent(event);
+}
+
+void CTarvoDlg::mouseMoveEvent(QMouseEvent* event) { m_frame->OnMouseMove(*event); }
+
+void CTarvoDlg::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_frame->OnMouseRelease(*event)) QWidget::mouseReleaseEvent(event);
+}
+
+void CTarvoDlg::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!m_frame->OnMouseDoubleClick(*event)) QWidget::mouseDoubleClickEvent(event);
 }
 
 bool CTarvoDlg::event(QEvent* event) {
@@ -194,45 +146,11 @@ bool CTarvoDlg::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// The video's double click asks for full screen; the lists and sliders tell of opens, seeks and the
+// volume.
 void CTarvoDlg::OnWindowMessage(const CWindowMessageEvent& message) {
-    switch (message.Code()) {
-    case WindowMessage::kToggleFullScreen:
-        ToggleFullScreen();
-        m_playback->OnFullScreenChanged(m_fullScreen);
-        break;
-    case WindowMessage::kScanFinished:
-        OnScanFinished();
-        break;
-    default:
-        OnPlaybackMessage(message);
-        break;
-    }
+    if (message.Code() == WindowMessage::kToggleFullScreen)
+        m_frame->ToggleFullScreen();
+    else
+        m_playback->OnWindowMessage(message);
 }
-
-void CTarvoDlg::StartTimer(int id) {
-    const TimerSpec* timer = FindTimer(id);
-    if (!timer) return;
-    m_timers[id].start(timer->periodMs, this);
-}
-
-void CTarvoDlg::StopTimer(int id) {
-    if (auto it = m_timers.find(id); it != m_timers.end()) it->second.stop();
-}
-
-bool CTarvoDlg::IsTimerActive(int id) const {
-    const auto it = m_timers.find(id);
-    return it != m_timers.end() && it->second.isActive();
-}
-
-void CTarvoDlg::timerEvent(QTimerEvent* event) {
-    for (auto& [id, timer] : m_timers) {
-        if (timer.timerId() != event->timerId()) continue;
-        if (FindTimer(id)->once) timer.stop();
-        OnTimer(id);
-        return;
-    }
-    QWidget::timerEvent(event);
-}
-
-// The playback controller owns every timer of the table; the full-screen timer keeps the screen on.
-void CTarvoDlg::OnTimer(int id) { m_playback->OnTimer(id); }

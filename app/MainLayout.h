@@ -50,3 +50,4 @@ QRect FitVideoRect(const QRect& background, bool fullScreen, QSize edge, std::op
 QRect TemplateRectPixels(int x, int y, int width, int height);
 
 constexpr int kSystemEdge = 2;  // width and height of the sunken edge of the video background
+constexpr int kTopBandHeight = 48;  // the band of the title and the window buttons, above every area

@@ -52,12 +52,14 @@ std::unique_ptr<CGSensorCtrl> LoadedCurve(int seconds) {
 
 void CurvePaintMoving(benchmark::State& state) {
     const auto curve = LoadedCurve(int(state.range(0)));
+    PositionSliderState thumb;
+    curve->ShareSliderState(&thumb);
     const int duration = int(curve->DurationMs());
     int position = 0;
     for (auto _ : state) {
         position = (position + 250) % duration;
         curve->SetPosition(position);
-        g_nCursorX = 10 + position * (curve->width() - 10) / duration;
+        thumb.cursorX = 10 + position * (curve->width() - 10) / duration;
         QImage frame = curve->RenderImage();
         benchmark::DoNotOptimize(frame.constBits());
     }

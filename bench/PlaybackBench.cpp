@@ -6,7 +6,6 @@
 //   norvik-playback-bench smoothness FOLDER FAST-PRESSES
 //       Opens FOLDER (one recording), presses FAST that many times at the first picture and prints, as
 //       JSON, the pictures the engine's media statistics count as displayed and lost near the end.
-// NORVIK_HANDOVER=0 gives the stop-and-open path at the end of a recording, as the player itself.
 #include <QApplication>
 #include <QDateTime>
 #include <QPoint>
@@ -23,6 +22,7 @@
 #include "app/ControlIds.h"
 #include "app/ShellDialogs.h"
 #include "controls/CGdipButton.h"
+#include "controls/CVideoStatic.h"
 #include "map/CCefClientApp.h"
 #include "playback/PlaybackController.h"
 
@@ -69,7 +69,7 @@ int Handover(CTarvoDlg& window, const QString& capture, int seconds) {
             std::fflush(stdout);
         }
         if (!ffmpeg && window.Engine().GetTime() > 300) {
-            QWidget* surface = window.Control(ControlId::kVideoSurface);
+            QWidget* surface = window.Controls().videoSurface;
             const QPoint at = surface->mapToGlobal(QPoint(0, 0));
             const int w = surface->width() & ~1, h = surface->height() & ~1;
             const QString display = qEnvironmentVariable("DISPLAY");
@@ -100,7 +100,7 @@ int Smoothness(CTarvoDlg& window, int fastPresses) {
         CVlcPlayer& engine = window.Engine();
         const int64_t time = engine.GetTime(), length = engine.GetLength();
         if (!pressed && time > 0) {
-            for (int i = 0; i < fastPresses; ++i) window.Button(ControlId::kFast)->click();
+            for (int i = 0; i < fastPresses; ++i) window.Controls().fast->click();
             pressed = true;
         }
         if (!pressed) return false;

@@ -11,7 +11,6 @@
 
 #include "controls/CVideoSlider.h"
 #include "controls/SkinImages.h"
-#include "playback/PlaybackShared.h"
 
 using namespace GSensorLook;
 
@@ -220,7 +219,9 @@ void CGSensorCtrl::DrawCurves(QPainter& painter) const {
 }
 
 void CGSensorCtrl::DrawCursor(QPainter& painter) const {
-    int cx = g_bCursorForced || m_dPositionMs > 0 ? g_nCursorX : m_rcPlot.left();
+    const bool forced = m_slider && m_slider->cursorForced;
+    const int thumbX = m_slider ? m_slider->cursorX : 0;
+    int cx = forced || m_dPositionMs > 0 ? thumbX : m_rcPlot.left();
     if (cx < 0) cx = m_rcPlot.left();
     const int bottom = m_rcPlot.top() + m_rcPlot.height();
     // A 2-pixel pen centred on cx covers the columns cx - 1 and cx.
@@ -328,7 +329,7 @@ void CGSensorCtrl::Render(QPainter& painter) {
         painter.fillRect(QRect(x - 1, m_rcPlot.top(), 2, m_rcPlot.height()), colour);
     }
     DrawCursor(painter);
-    g_bCursorForced = false;
+    if (m_slider) m_slider->cursorForced = false;
     DrawScaleLabels(painter, client);
     DrawLegend(painter);
     DrawEventMarks(painter);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/DriveTelemetry.h"
+#include "common/PositionSliderState.h"
 #include "map/core/TrackPlotting.h"
 #include "playback/PlaybackViews.h"
 #include "telemetry/TelemetrySamples.h"
@@ -75,6 +76,8 @@ public:
     QImage RenderImage();
 
     double DurationMs() const { return m_dDurationMs; }
+    // The position slider's thumb, where the cursor stands while a seek is previewed; none until shared.
+    void ShareSliderState(PositionSliderState* state) { m_slider = state; }
     double PositionMs() const { return m_dPositionMs; }
     double FullScaleG() const { return m_dFullScaleG; }
     double RangeG() const { return m_dRangeG; }
@@ -136,6 +139,7 @@ private:
     double m_dSamplesPerMs = 0.016;
     double m_dDurationMs = 0;
     double m_dPositionMs = 0;
+    PositionSliderState* m_slider = nullptr;
     double m_dFullScaleG = 2.0;
     double m_dRangeG = 2.0;
     int m_nSpanMode = 0;

@@ -8,9 +8,6 @@
 
 #include "common/WindowMessages.h"
 #include "controls/SkinImages.h"
-#include "playback/PlaybackShared.h"
-
-int g_nCursorX = 0;
 
 namespace SkinSlider {
 namespace {
@@ -62,19 +59,21 @@ void DrawThumb(QPainter& painter, const QRect& thumb, QColor colour, const QColo
 
 CVideoSlider::CVideoSlider(QWidget* parent, QWidget* target) : QAbstractSlider(parent), m_target(target) {
     setOrientation(Qt::Horizontal);
-    setRange(0, kPositionSliderMax);
+    setRange(0, PositionSliderState::kMax);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CVideoSlider::PublishDeadZone() {
-    const int offset = SliderDeadZone(width());
-    g_nSliderOffset = offset;
-    g_nSliderScale = kPositionSliderMax - offset;
+void CVideoSlider::ShareState(PositionSliderState& state) {
+    m_state = &state;
+    PublishDeadZone();
+    PublishCursor();
 }
 
+void CVideoSlider::PublishDeadZone() { m_state->PublishWidth(width()); }
+
 void CVideoSlider::PublishCursor() {
-    g_nCursorX = SkinSlider::ThumbRect(rect(), ChannelRect(), value(), minimum(), maximum()).center().x();
+    m_state->cursorX = SkinSlider::ThumbRect(rect(), ChannelRect(), value(), minimum(), maximum()).center().x();
 }
 
 void CVideoSlider::sliderChange(SliderChange change) {
@@ -132,7 +131,7 @@ void CVideoSlider::DrawMarks(QPainter& painter, const QRect& channel) const {
 
 int CVideoSlider::PositionAt(int x) const {
     const int position = SkinSlider::PositionFromX(x, ChannelRect(), minimum(), maximum());
-    return std::max(position, g_nSliderOffset.load());
+    return std::max(position, m_state->Offset());
 }
 
 void CVideoSlider::SendMoved() {

@@ -6,10 +6,9 @@
 #include <QColor>
 #include <QRect>
 
-class QPainter;
+#include "common/PositionSliderState.h"
 
-// x of the G-sensor cursor, published while the position slider draws.
-extern int g_nCursorX;
+class QPainter;
 
 // Shared look and geometry of the two skinned track bars.
 namespace SkinSlider {
@@ -34,6 +33,9 @@ public:
     explicit CVideoSlider(QWidget* parent, QWidget* target = nullptr);
 
     bool IsDragging() const { return m_bDragging; }
+    // Where the slider publishes its dead zone and its thumb's centre; its own state until shared.
+    void ShareState(PositionSliderState& state);
+    const PositionSliderState& State() const { return *m_state; }
 
     // Clip marks of the recording shown, in slider positions; -1 where there is none. The span's part
     // in this recording (from..to) is tinted.
@@ -62,14 +64,16 @@ protected:
 
 private:
     void PublishDeadZone();
-    // g_nCursorX: the thumb's centre, at once when the value or the size changes, so that a curve
-    // painted before this slider already stands under the thumb.
+    // The thumb's centre as the curve's cursor x, at once when the value or the size changes, so that
+    // a curve painted before this slider already stands under the thumb.
     void PublishCursor();
     int PositionAt(int x) const;
     void SendMoved();
     void DrawMarks(QPainter& painter, const QRect& channel) const;
 
     QWidget* m_target;
+    PositionSliderState m_ownState;
+    PositionSliderState* m_state = &m_ownState;
     bool m_bDragging = false;
     Marks m_marks;
 };

@@ -1,10 +1,28 @@
-// What the playback controller needs of the media engine, so that tests can stand in for libVLC.
+// What the playback controller and the main window need of the media engine, so that tests can stand
+// in for libVLC.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-class CVlcPlayer;
+// What the engine reports of the recording in front; no other engine event reaches the program.
+enum class EngineEvent {
+    kOpening,      // a recording is being opened
+    kPlaying,
+    kPaused,
+    kStopped,
+    kEndReached,   // the recording played to its end
+    kError,        // the engine cannot play the recording
+    kTimeChanged,  // the playing time moved on (GetTime has the new time)
+};
+
+// Receives the engine's events on the engine's own threads: it may not wait for the user-interface
+// thread, which may itself be inside a blocking engine call at the same moment.
+class IEngineEvents {
+public:
+    virtual ~IEngineEvents() = default;
+    virtual void OnEngineEvent(EngineEvent event) = 0;
+};
 
 class IMediaEngine {
 public:
@@ -12,6 +30,12 @@ public:
     virtual bool IsLoaded() const = 0;
     virtual bool IsPlaying() const = 0;  // what the program last asked for, not the engine's report
     virtual bool IsPaused() const = 0;
+    // Events go to receiver from now on (none when null); a call in progress to the one before has
+    // ended when this returns.
+    virtual void AttachEvents(IEngineEvents* receiver) = 0;
+    // The native windows (X11 ids) the engine draws into: the front one, and the standby one beneath it
+    // into which the next recording is prepared.
+    virtual void SetVideoWindows(uint32_t front, uint32_t standby) = 0;
     virtual int OpenFile(const std::string& path) = 0;
     virtual void Play() = 0;
     virtual void Pause() = 0;
@@ -32,32 +56,4 @@ public:
     virtual std::string PreparedPath() const = 0;  // empty when none is prepared
     virtual bool PlayPrepared() = 0;
     virtual void DropPrepared() = 0;
-};
-
-// The real engine behind the interface.
-class VlcMediaEngine : public IMediaEngine {
-public:
-    explicit VlcMediaEngine(CVlcPlayer& player) : m_player(player) {}
-    bool IsLoaded() const override;
-    bool IsPlaying() const override;
-    bool IsPaused() const override;
-    int OpenFile(const std::string& path) override;
-    void Play() override;
-    void Pause() override;
-    void Stop() override;
-    int64_t GetLength() const override;
-    int64_t GetTime() const override;
-    void SetTime(int64_t ms) override;
-    void SetRate(float rate) override;
-    void SetVolume(int volume) override;
-    void SetMute(bool on) override;
-    int TakeSnapshot(const std::string& path) override;
-    int SetMarquee(const std::string& text, int size, bool enable) override;
-    int PrepareNext(const std::string& path) override;
-    std::string PreparedPath() const override;
-    bool PlayPrepared() override;
-    void DropPrepared() override;
-
-private:
-    CVlcPlayer& m_player;
 };

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "catalogue/CRecordingCatalog.h"
+#include "common/PositionSliderState.h"
+#include "common/StartupTiming.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
-#include "catalogue/CRecordingCatalog.h"
-#include "playback/PlaybackShared.h"
 #include "playback/SpeedTable.h"
-#include "playback/VlcApi.h"
 
 namespace {
 std::string FileNameOf(const std::string& path) {
@@ -21,14 +21,19 @@ constexpr int kPauseAfterPlayMs = 50;
 }  // namespace
 
 PlaybackController::PlaybackController(IMediaEngine& engine, CRecordingCatalog& catalog, ITelemetrySync& telemetry,
-                                       IPlaybackHost& host, IScreenSaverInhibitor& inhibitor)
-    : m_engine(engine), m_catalog(catalog), m_telemetry(telemetry), m_host(host), m_inhibitor(inhibitor) {}
-
-int PlaybackController::SliderPositionForTime(int64_t timeMs, int64_t lengthMs) {
-    const int scale = g_nSliderScale.load();
-    const int p = lengthMs != 0 ? int(double(timeMs) / double(lengthMs) * scale) : 0;
-    return p + g_nSliderOffset.load();
+                                       IPlaybackHost& host, IScreenSaverInhibitor& inhibitor,
+                                       IPlaybackMessages& messages, PositionSliderState& slider)
+    : m_engine(engine),
+      m_catalog(catalog),
+      m_telemetry(telemetry),
+      m_host(host),
+      m_inhibitor(inhibitor),
+      m_messages(messages),
+      m_slider(slider) {
+    m_engine.AttachEvents(this);
 }
+
+PlaybackController::~PlaybackController() { m_engine.AttachEvents(nullptr); }
 
 void PlaybackController::ShowVideo() {
     if (!m_videoHidden) return;
@@ -58,7 +63,7 @@ void PlaybackController::SwitchToEntry(int entry) {
     if (m_catalog.SelectEntry(entry)) m_host.ShowCurrentRecording(true);
     m_telemetry.LoadTelemetry(entry);
     // The curve starts the new recording at 0, so the thumb does too (until the first report).
-    m_host.SetPositionSliderValue(g_nSliderOffset.load());
+    m_host.SetPositionSliderValue(m_slider.Offset());
     LoadDrive();
     m_currentPath = m_catalog.GetEntryPath(entry);
 }
@@ -103,7 +108,7 @@ void PlaybackController::OnStop() {
     m_inhibitor.UnInhibit();
     m_rateIndex = kNormalRateIndex;
     m_engine.SetRate(1.0f);
-    m_host.SetPositionSliderValue(g_nSliderOffset.load());
+    m_host.SetPositionSliderValue(m_slider.Offset());
     m_host.SetCurvePosition(0);
     m_host.SetCurveStopped(true);
     if (!m_videoHidden) {
@@ -136,8 +141,8 @@ void PlaybackController::OnVolumeMoved() { m_engine.SetVolume(2 * m_host.VolumeS
 // A position in the dead zone stands for the start. 0 means "no seek", so the start is asked for as 1 ms.
 void PlaybackController::OnSeekMoved(bool preview) {
     const int64_t length = m_engine.GetLength();
-    const int offset = g_nSliderOffset.load();
-    const int scale = g_nSliderScale.load();
+    const int offset = m_slider.Offset();
+    const int scale = m_slider.Scale();
     const int64_t perUnit = scale > 0 ? length / scale : 0;
     const int p = std::max(0, m_host.PositionSliderValue() - offset);
     int64_t target = perUnit * p;
@@ -145,7 +150,7 @@ void PlaybackController::OnSeekMoved(bool preview) {
     if (target < 0) target = 0;
     m_pendingSeekMs = target;
     if (!preview || target == 0) return;
-    g_bCursorForced = true;
+    m_slider.cursorForced = true;
     m_gpsColour = m_telemetry.UpdateAtTime(target, m_gsensorEnabled, m_mapEnabled) == 1;
     m_host.SetGpsIndicatorColour(m_gpsColour.load());
 }
@@ -200,7 +205,7 @@ void PlaybackController::OnPlayTime(int64_t timeMs, int sliderPosition) {
 }
 
 void PlaybackController::PrepareNextEntry(int64_t timeMs) {
-    if (!m_handoverEnabled || !m_autoPlayNext) return;
+    if (!m_autoPlayNext) return;
     const int current = m_catalog.GetCurrentEntry();
     if (current < 0 || current + 1 >= int(m_catalog.Entries().size())) return;
     const int64_t length = m_engine.GetLength();
@@ -244,7 +249,7 @@ void PlaybackController::LoadAndShowPaused(int entry) {
     OpenEntry(entry);
     m_host.Sleep(kPauseAfterPlayMs);
     m_engine.Pause();
-    m_host.SetPositionSliderValue(g_nSliderOffset.load());
+    m_host.SetPositionSliderValue(m_slider.Offset());
 }
 
 void PlaybackController::OnEndOfMedia() {
@@ -254,7 +259,7 @@ void PlaybackController::OnEndOfMedia() {
         m_engine.Play();
         m_host.Sleep(kPauseAfterPlayMs);
         m_engine.Pause();
-        m_host.SetPositionSliderValue(g_nSliderOffset.load());
+        m_host.SetPositionSliderValue(m_slider.Offset());
         m_host.SetCurvePosition(0);
         return;
     }
@@ -278,31 +283,34 @@ void PlaybackController::OnEndOfMedia() {
 
 // Only an engine reports a time that ends the guard; without one the next request opens at once.
 void PlaybackController::GuardOpen() {
-    if (!m_engine.IsLoaded()) return;
-    g_openPending = 1;
+    if (m_engine.IsLoaded()) BeginOpenGuard();
+}
+
+void PlaybackController::BeginOpenGuard() {
+    m_openGuard.Begin();
     m_host.StartTimer(TimerId::kOpenGuard);
 }
 
 void PlaybackController::EndOpenGuard() {
-    g_openPending = 0;
+    m_openGuard.End();
     m_host.StopTimer(TimerId::kOpenGuard);
 }
 
 bool PlaybackController::AcceptOpenRequest() {
     const uint32_t now = m_host.TickCount();
-    if (m_openAccepted && now - g_lastOpenTick < kOpenDebounceMs) {
+    if (m_openAccepted && now - m_lastOpenTick < kOpenDebounceMs) {
         m_host.Sleep(kDebounceSleepMs);
         return false;
     }
     m_openAccepted = true;
-    g_lastOpenTick = now;
+    m_lastOpenTick = now;
     m_catalog.GetCurrentEntry();  // clamps the current entry
     return true;
 }
 
 void PlaybackController::OnOpenGroup(int group) {
     if (!AcceptOpenRequest()) return;
-    if (g_openPending.load() != 0 || group == -1) return;
+    if (m_openGuard.IsPending() || group == -1) return;
     DropPreparedEntry();
     m_engine.Stop();
     m_host.Sleep(kStopSettleMs);
@@ -314,7 +322,7 @@ void PlaybackController::OnOpenGroup(int group) {
 }
 
 void PlaybackController::OnOpenFile(int entry) {
-    if (g_openPending.load() != 0) return;
+    if (m_openGuard.IsPending()) return;
     if (!AcceptOpenRequest()) return;
     if (entry == -1) return;
     DropPreparedEntry();
@@ -400,9 +408,9 @@ int PlaybackController::ShownSliderPosition() const {
         const int64_t length = m_engine.GetLength();
         const int64_t pending = m_pendingSeekMs.load();
         const int64_t time = pending != 0 ? pending : m_engine.GetTime();
-        if (length > 0 && time > 0) return SliderPositionForTime(std::min(time, length), length);
+        if (length > 0 && time > 0) return m_slider.PositionForTime(std::min(time, length), length);
     }
-    return g_nSliderOffset.load();
+    return m_slider.Offset();
 }
 
 void PlaybackController::OnCurveShown() {
@@ -418,40 +426,61 @@ void PlaybackController::OnFullScreenChanged(bool fullScreen) {
     if (!fullScreen) m_inhibitor.UnInhibit();
 }
 
-void PlaybackController::OnEngineEvent(int type) {
-    switch (type) {
-    case vlc::kMediaPlayerOpening:
+void PlaybackController::OnEngineEvent(EngineEvent event) {
+    switch (event) {
+    case EngineEvent::kOpening:
         m_pendingSeekMs = 0;
         m_gpsColour = false;
-        m_host.Post(kGpsIndicatorChanged, 0, 0);
+        m_messages.Post(kGpsIndicatorChanged, 0, 0);
         break;
-    case vlc::kMediaPlayerPlaying:
-        m_host.Post(WindowMessage::kPlayState, kPlayingState, 0);
+    case EngineEvent::kPlaying:
+        m_messages.Post(WindowMessage::kPlayState, kPlayingState, 0);
         break;
-    case vlc::kMediaPlayerPaused:
+    case EngineEvent::kPaused:
         m_pendingSeekMs = 0;
-        m_host.Post(WindowMessage::kPlayState, kPausedState, 0);
+        m_messages.Post(WindowMessage::kPlayState, kPausedState, 0);
         break;
-    case vlc::kMediaPlayerStopped:
+    case EngineEvent::kStopped:
         m_gpsColour = false;
-        m_host.Post(kGpsIndicatorChanged, 0, 0);
+        m_messages.Post(kGpsIndicatorChanged, 0, 0);
         break;
-    case vlc::kMediaPlayerEndReached:
+    case EngineEvent::kEndReached:
         m_endReportedTick = m_host.TickCount();
-        m_host.Post(WindowMessage::kEndOfMedia, 1, 0);
+        m_messages.Post(WindowMessage::kEndOfMedia, 1, 0);
         m_pendingSeekMs = 0;
         break;
-    case vlc::kMediaPlayerEncounteredError:
-        m_host.Post(WindowMessage::kEngineError, 1, 0);
+    case EngineEvent::kError:
+        m_messages.Post(WindowMessage::kEngineError, 1, 0);
         break;
-    case vlc::kMediaPlayerTimeChanged:
+    case EngineEvent::kTimeChanged:
         if (m_pendingSeekMs.load() == 0) {
             const int64_t time = m_engine.GetTime();
-            m_host.Post(WindowMessage::kPlayTime, intptr_t(time), SliderPositionForTime(time, m_engine.GetLength()));
-            g_openPending = 0;
+            m_messages.Post(WindowMessage::kPlayTime, intptr_t(time), m_slider.PositionForTime(time, m_engine.GetLength()));
+            m_openGuard.End();
         }
         break;
+    }
+}
+
+bool PlaybackController::OnMessage(int code, intptr_t wParam, intptr_t lParam) {
+    switch (code) {
+    case WindowMessage::kEngineError:
+        OnEngineError(wParam);
+        return true;
+    case WindowMessage::kPlayState:
+        OnPlayState(wParam);
+        return true;
+    case WindowMessage::kPlayTime:
+        TimingMark("first-picture");
+        OnPlayTime(static_cast<int64_t>(wParam), static_cast<int>(lParam));
+        return true;
+    case WindowMessage::kEndOfMedia:
+        OnEndOfMedia();
+        return true;
+    case kGpsIndicatorChanged:
+        OnGpsIndicatorChanged();
+        return true;
     default:
-        break;
+        return false;
     }
 }

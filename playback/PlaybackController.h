@@ -1,5 +1,6 @@
 // Turns the user's playback commands, the engine's events and the main window's timers into engine
-// calls and display updates. Everything runs on the user-interface thread except OnEngineEvent.
+// calls and display updates. Everything runs on the user-interface thread except OnEngineEvent, which
+// only posts messages that come back through OnMessage on the user-interface thread.
 #pragma once
 
 #include <atomic>
@@ -8,12 +9,14 @@
 #include <vector>
 
 #include "catalogue/DriveTelemetry.h"
-#include "playback/IMediaEngine.h"
 #include "map/core/TelemetryViews.h"
+#include "playback/IMediaEngine.h"
+#include "playback/OpenGuard.h"
 #include "playback/PlaybackHost.h"
 #include "playback/PlaybackViews.h"
 
 class CRecordingCatalog;
+class PositionSliderState;
 
 // The drive's views: event marks on the curve and in the file list, the drive line on the map. Any may be null.
 struct DriveViews {
@@ -22,7 +25,7 @@ struct DriveViews {
     IMapView* map = nullptr;
 };
 
-class PlaybackController {
+class PlaybackController : public IEngineEvents {
 public:
     // A private message of the engine thread: the GPS indicator's flag changed.
     static constexpr int kGpsIndicatorChanged = 0xC02;
@@ -33,8 +36,14 @@ public:
     // The next recording is prepared this long (of playback time, at 1 X) before the current one ends.
     static constexpr int64_t kPrepareAheadMs = 3000;
 
+    // Attaches itself to the engine's events until it is destroyed; messages carries what it hears
+    // there to the user-interface thread. Every part outlives the controller.
     PlaybackController(IMediaEngine& engine, CRecordingCatalog& catalog, ITelemetrySync& telemetry,
-                       IPlaybackHost& host, IScreenSaverInhibitor& inhibitor);
+                       IPlaybackHost& host, IScreenSaverInhibitor& inhibitor, IPlaybackMessages& messages,
+                       PositionSliderState& slider);
+    ~PlaybackController() override;
+    PlaybackController(const PlaybackController&) = delete;
+    PlaybackController& operator=(const PlaybackController&) = delete;
 
     // Commands.
     void OnPlay();
@@ -48,7 +57,8 @@ public:
     void OnSeekMoved(bool preview);
     void OnSnap();
 
-    // Private messages, on the user-interface thread.
+    // A message posted by OnEngineEvent, back on the user-interface thread; false for another code.
+    bool OnMessage(int code, intptr_t wParam, intptr_t lParam);
     void OnEngineError(intptr_t wParam);
     void OnPlayState(intptr_t state);
     void OnPlayTime(int64_t timeMs, int sliderPosition);
@@ -82,8 +92,8 @@ public:
     const DriveTelemetry& Drive() const { return m_drive; }
     int64_t SeekAfterOpenMs() const { return m_seekAfterOpenMs; }
 
-    // The engine's event callback, on the engine's thread: only atomics and posted messages.
-    void OnEngineEvent(int type);
+    // An engine event, on the engine's thread: only atomics and posted messages.
+    void OnEngineEvent(EngineEvent event) override;
 
     void OpenEntryAndPlay(int entry);
     void UpdateSpeedOverlay();
@@ -96,12 +106,11 @@ public:
     void StopPlayback();
     // Hides the video surface when it is showing, so the next open shows it again.
     void HideVideo();
-    // The slider position of a playback time for a recording length.
-    static int SliderPositionForTime(int64_t timeMs, int64_t lengthMs);
-
-    // Off: at the end the next recording is opened after the engine lets the current one go, as before
-    // hand-overs were prepared (kept for measuring the difference).
-    void SetHandoverEnabled(bool enabled) { m_handoverEnabled = enabled; }
+    // The opening guard with its timer: begun for a list open and by OPEN; ended by the first time
+    // report, an engine error or the timer.
+    void BeginOpenGuard();
+    void EndOpenGuard();
+    const OpenGuard& Guard() const { return m_openGuard; }
     // The GSR and MAP switches; the next time report (or seek) follows them.
     void SetTelemetryEnabled(bool gsensor, bool map) {
         m_gsensorEnabled = gsensor;
@@ -126,9 +135,8 @@ private:
     void OpenEntry(int entry);
     void LoadAndShowPaused(int entry);
     bool AcceptOpenRequest();
-    // The opening guard (g_openPending with its timer): set for a list open, ended by an error.
+    // The opening guard for a list open; only an engine reports a time that ends it.
     void GuardOpen();
-    void EndOpenGuard();
     void ApplyPendingSeek();
     void StartMarquee();
     void LoadDrive();
@@ -147,6 +155,10 @@ private:
     ITelemetrySync& m_telemetry;
     IPlaybackHost& m_host;
     IScreenSaverInhibitor& m_inhibitor;
+    IPlaybackMessages& m_messages;
+    PositionSliderState& m_slider;
+    OpenGuard m_openGuard;
+    uint32_t m_lastOpenTick = 0;  // TickCount of the last accepted list open request
 
     int m_rateIndex = 7;
     bool m_autoPlayNext = true;
@@ -166,7 +178,6 @@ private:
     std::vector<int> m_markedEntries;  // file list rows marked for the drive held
     int64_t m_seekAfterOpenMs = 0;
     bool m_pauseAfterSeek = false;
-    bool m_handoverEnabled = true;
     std::atomic<uint32_t> m_endReportedTick{0};  // TickCount when the engine reported the end
     std::string m_openedAtEnd;                    // file name of a recording opened at an end, until its first time report
 };

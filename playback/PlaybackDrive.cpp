@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "catalogue/CRecordingCatalog.h"
+#include "common/PositionSliderState.h"
 #include "map/core/MapCommands.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 
 // A recording opened by other means drops a seek still waiting for its recording.
 void PlaybackController::LoadDrive() {
@@ -71,8 +71,8 @@ void PlaybackController::SeekInDrive(int entry, int64_t timeMs) {
         return;
     }
     m_pendingSeekMs = target;
-    g_bCursorForced = true;
-    m_host.SetPositionSliderValue(SliderPositionForTime(target, m_engine.GetLength()));
+    m_slider.cursorForced = true;
+    m_host.SetPositionSliderValue(m_slider.PositionForTime(target, m_engine.GetLength()));
     m_gpsColour = m_telemetry.UpdateAtTime(target, m_gsensorEnabled, m_mapEnabled) == 1;
     m_host.SetGpsIndicatorColour(m_gpsColour.load());
 }
@@ -87,7 +87,7 @@ bool PlaybackController::ApplySeekAfterOpen() {
     m_telemetry.RebuildDrivenTrack(uint32_t(target));
     m_gpsColour = m_telemetry.UpdateAtTime(target, m_gsensorEnabled, m_mapEnabled) == 1;
     m_host.SetGpsIndicatorColour(m_gpsColour.load());
-    m_host.SetPositionSliderValue(SliderPositionForTime(target, m_engine.GetLength()));
+    m_host.SetPositionSliderValue(m_slider.PositionForTime(target, m_engine.GetLength()));
     if (m_pauseAfterSeek) m_engine.Pause();
     m_pauseAfterSeek = false;
     return true;
@@ -95,6 +95,6 @@ bool PlaybackController::ApplySeekAfterOpen() {
 
 void PlaybackController::OnCurveSeek(int64_t timeMs) {
     if (m_catalog.IsEmpty() || !m_engine.IsLoaded() || m_videoHidden) return;
-    m_host.SetPositionSliderValue(SliderPositionForTime(std::max<int64_t>(0, timeMs), m_engine.GetLength()));
+    m_host.SetPositionSliderValue(m_slider.PositionForTime(std::max<int64_t>(0, timeMs), m_engine.GetLength()));
     OnSeekMoved(true);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-// The main window's side: its controls, timers, boxes and the posting of its private messages.
+// The main window's side: its controls, timers and boxes.
 class IPlaybackHost {
 public:
     virtual ~IPlaybackHost() = default;
@@ -41,7 +41,13 @@ public:
     virtual std::optional<std::string> AskSnapshotPath() = 0;
     virtual void Sleep(int ms) = 0;
     virtual uint32_t TickCount() const = 0;
-    // Posts a private message to the main window; safe from any thread, never waits.
+};
+
+// The way from the engine's threads to the user-interface thread: a message posted there, handled
+// there in the order posted. Safe from any thread, never waits.
+class IPlaybackMessages {
+public:
+    virtual ~IPlaybackMessages() = default;
     virtual void Post(int code, intptr_t wParam, intptr_t lParam) = 0;
 };
 

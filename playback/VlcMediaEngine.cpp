@@ -1,5 +1,43 @@
-#include "playback/CVlcPlayer.h"
-#include "playback/IMediaEngine.h"
+#include "playback/VlcMediaEngine.h"
+
+#include <utility>
+
+VlcMediaEngine::~VlcMediaEngine() { AttachEvents(nullptr); }
+
+std::optional<EngineEvent> VlcMediaEngine::Translate(int vlcEventType) {
+    switch (vlcEventType) {
+    case vlc::kMediaPlayerOpening: return EngineEvent::kOpening;
+    case vlc::kMediaPlayerPlaying: return EngineEvent::kPlaying;
+    case vlc::kMediaPlayerPaused: return EngineEvent::kPaused;
+    case vlc::kMediaPlayerStopped: return EngineEvent::kStopped;
+    case vlc::kMediaPlayerEndReached: return EngineEvent::kEndReached;
+    case vlc::kMediaPlayerEncounteredError: return EngineEvent::kError;
+    case vlc::kMediaPlayerTimeChanged: return EngineEvent::kTimeChanged;
+    default: return std::nullopt;
+    }
+}
+
+// The binding detaches before it attaches, which waits for a dispatch in flight; only then does the
+// receiver change.
+void VlcMediaEngine::AttachEvents(IEngineEvents* receiver) {
+    if (!m_player.IsLoaded()) return;
+    m_player.AttachEvents(nullptr, nullptr);
+    m_receiver = receiver;
+    if (receiver) m_player.AttachEvents(&VlcMediaEngine::Dispatch, this);
+}
+
+// A window given again is not handed on: giving the standby player its window waits for its hold.
+void VlcMediaEngine::SetVideoWindows(uint32_t front, uint32_t standby) {
+    if (front != m_front) m_player.SetHwnd(m_front = front);
+    if (standby != m_standby) m_player.SetStandbyHwnd(m_standby = standby);
+}
+
+void VlcMediaEngine::Dispatch(const vlc::Event* event, void* self) {
+    auto* engine = static_cast<VlcMediaEngine*>(self);
+    if (!event || !engine->m_receiver) return;
+    if (const std::optional<EngineEvent> translated = Translate(event->type))
+        engine->m_receiver->OnEngineEvent(*translated);
+}
 
 bool VlcMediaEngine::IsLoaded() const { return m_player.IsLoaded() != 0; }
 bool VlcMediaEngine::IsPlaying() const { return m_player.IsPlaying() != 0; }
@@ -20,5 +58,10 @@ int VlcMediaEngine::SetMarquee(const std::string& text, int size, bool enable) {
 }
 int VlcMediaEngine::PrepareNext(const std::string& path) { return m_player.PrepareNext(path); }
 std::string VlcMediaEngine::PreparedPath() const { return m_player.PreparedPath(); }
-bool VlcMediaEngine::PlayPrepared() { return m_player.PlayPrepared(); }
+// The players trade places, each keeping its window.
+bool VlcMediaEngine::PlayPrepared() {
+    if (!m_player.PlayPrepared()) return false;
+    std::swap(m_front, m_standby);
+    return true;
+}
 void VlcMediaEngine::DropPrepared() { m_player.DropPrepared(); }

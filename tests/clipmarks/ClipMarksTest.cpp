@@ -24,10 +24,14 @@
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/ClipExportTask.h"
+#include "app/ClipMarks.h"
 #include "app/ControlIds.h"
 #include "controls/CVideoSlider.h"
+#include "export/ClipSpan.h"
 #include "tests/e2e/UserSession.h"
 #include "tests/export/ClipFixture.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/RealEngineTest.h"
 
 namespace {
 
@@ -83,31 +87,37 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     fs::remove_all(root);
     const cliptest::FixtureCard card = cliptest::BuildFixtureCard(root);
 
-    ScriptedUser user;
-    ShellOptions options;
-    options.engine.extraArguments = {"--aout=adummy", "--no-video-title-show"};
-    options.dialogs = &user;
-    CTarvoDlg window(CTarvoSettings::Instance(), options);
+    FakeDialogs user;
+    CTarvoDlg window(CTarvoSettings::Instance(), RealEngineOptions(user));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.OpenFolder(QString::fromStdString(root));
     ASSERT_TRUE(WaitUntil(
         [&] { return window.Catalog().GetCurrentEntry() == 0 && window.Engine().GetTime() > 300; }, 30000))
         << "the first recording never played";
-    auto* slider = qobject_cast<CVideoSlider*>(window.Control(ControlId::kPositionSlider));
+    auto* slider = window.Controls().positionSlider;
     ASSERT_NE(slider, nullptr);
     ASSERT_TRUE(Xdotool(QString("windowfocus %1").arg(window.winId())));
 
-    // I, a second later O, both in the first recording.
+    // I, then, once a second more has played, O, both in the first recording: each mark lies at the
+    // playing time between the looks at the clock before and after its key.
+    const int64_t recordingStart = EntryStartMs(window.Catalog().Entries()[0]);
+    const int64_t beforeI = window.Engine().GetTime();
     ASSERT_TRUE(Xdotool("key i"));
-    ASSERT_TRUE(WaitUntil([&] { return window.MarkStartMs().has_value(); }, 3000)) << "I set no mark";
-    QTest::qWait(1200);
+    ASSERT_TRUE(WaitUntil([&] { return window.Clips().MarkStartMs().has_value(); }, 3000)) << "I set no mark";
+    const int64_t afterI = window.Engine().GetTime();
+    ASSERT_TRUE(WaitUntil([&] { return window.Engine().GetTime() > afterI + 1000; }, 5000)) << "the clock stands";
+    const int64_t beforeO = window.Engine().GetTime();
     ASSERT_TRUE(Xdotool("key o"));
-    ASSERT_TRUE(WaitUntil([&] { return window.MarkEndMs().has_value(); }, 3000)) << "O set no mark";
+    ASSERT_TRUE(WaitUntil([&] { return window.Clips().MarkEndMs().has_value(); }, 3000)) << "O set no mark";
+    const int64_t afterO = window.Engine().GetTime();
     ASSERT_EQ(window.Catalog().GetCurrentEntry(), 0);
-    const int64_t start = *window.MarkStartMs(), end = *window.MarkEndMs();
-    EXPECT_GE(end - start, 900);
-    EXPECT_LE(end - start, 3000);
+    const int64_t start = *window.Clips().MarkStartMs(), end = *window.Clips().MarkEndMs();
+    EXPECT_GE(start, recordingStart + beforeI);
+    EXPECT_LE(start, recordingStart + afterI);
+    EXPECT_GE(end, recordingStart + beforeO);
+    EXPECT_LE(end, recordingStart + afterO);
+    EXPECT_GE(end - start, 1000);
     EXPECT_GE(start, card.atomsStartMs);
     const CVideoSlider::Marks marks = slider->ClipMarks();
     EXPECT_GE(marks.start, 0);
@@ -122,37 +132,36 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     QStringList items;
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 8, 0, &items)) << "no menu on a right click";
     EXPECT_EQ(items, (QStringList{"Mark start here", "Mark end here", "Export clip…", "Clear marks"}));
-    ASSERT_TRUE(WaitUntil([&] { return window.MarkStartMs() != start; }, 3000)) << "the menu set no start";
-    const int64_t menuStart = *window.MarkStartMs();
+    ASSERT_TRUE(WaitUntil([&] { return window.Clips().MarkStartMs() != start; }, 3000)) << "the menu set no start";
+    const int64_t menuStart = *window.Clips().MarkStartMs();
     EXPECT_LT(menuStart, start);
 
     // Export clip…: written beside the window into <documents>/Velidor/Clips/, and said where.
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));  // after the separator
-    ASSERT_TRUE(WaitUntil([&] { return !user.messages.isEmpty(); }, 30000)) << "the export said nothing";
+    ASSERT_TRUE(WaitUntil([&] { return !user.boxes.isEmpty(); }, 30000)) << "the export said nothing";
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QDir clips(documents + "/Velidor/Clips");
     const QStringList folders = clips.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     ASSERT_EQ(folders.size(), 1) << folders.join(", ").toStdString();
     EXPECT_TRUE(folders.first().startsWith("NORM0001_2026_05_16_09-12-0")) << folders.first().toStdString();
-    EXPECT_TRUE(user.messages.first().contains(clips.filePath(folders.first())))
-        << user.messages.first().toStdString();
+    EXPECT_TRUE(user.boxes.first().contains(clips.filePath(folders.first()))) << user.boxes.first().toStdString();
     for (const char* file : {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv", "manifest.json"})
         EXPECT_TRUE(QFileInfo(clips.filePath(folders.first()) + "/" + file).isFile()) << file;
-    EXPECT_FALSE(window.ClipExportRunning());
+    EXPECT_FALSE(window.Clips().ExportRunning());
 
     // The same span once more: a folder of its own, the first one kept as it was.
     const QString firstFolder = clips.filePath(folders.first());
     const std::string firstManifest = cliptest::Sha256sum((firstFolder + "/manifest.json").toStdString());
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));
-    ASSERT_TRUE(WaitUntil([&] { return user.messages.size() == 2; }, 30000)) << "the export said nothing";
+    ASSERT_TRUE(WaitUntil([&] { return user.boxes.size() == 2; }, 30000)) << "the export said nothing";
     const QStringList both = clips.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     ASSERT_EQ(both, (QStringList{folders.first(), folders.first() + " (2)"}));
-    EXPECT_TRUE(user.messages.last().contains(firstFolder + " (2)")) << user.messages.last().toStdString();
+    EXPECT_TRUE(user.boxes.last().contains(firstFolder + " (2)")) << user.boxes.last().toStdString();
     EXPECT_EQ(cliptest::Sha256sum((firstFolder + "/manifest.json").toStdString()), firstManifest);
 
     // Clear marks: nothing left on the slider.
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 4));
-    ASSERT_TRUE(WaitUntil([&] { return !window.MarkStartMs() && !window.MarkEndMs(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return !window.Clips().MarkStartMs() && !window.Clips().MarkEndMs(); }, 3000));
     QTest::qWait(600);
     EXPECT_EQ(slider->ClipMarks(), CVideoSlider::Marks{});
     window.close();
@@ -250,24 +259,21 @@ TEST_F(LargeCardExport, DestroyedWhileReadingStopsAtOnce) {
 TEST_F(LargeCardExport, CancelAndCloseInTheRunningProgram) {
     if (QGuiApplication::platformName() != "xcb" || std::system("xdotool version >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "needs an X display and xdotool";
-    ScriptedUser user;
-    ShellOptions options;
-    options.engine.extraArguments = {"--aout=adummy", "--no-video-title-show"};
-    options.dialogs = &user;
-    auto window = std::make_unique<CTarvoDlg>(CTarvoSettings::Instance(), options);
+    FakeDialogs user;
+    auto window = std::make_unique<CTarvoDlg>(CTarvoSettings::Instance(), RealEngineOptions(user));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->OpenFolder(QString::fromStdString(m_card.root));
     ASSERT_TRUE(WaitUntil(
         [&] { return window->Catalog().GetCurrentEntry() == 0 && window->Engine().GetTime() > 300; }, 30000))
         << "the first recording never played";
-    auto* slider = window->Control(ControlId::kPositionSlider);
+    auto* slider = window->Controls().positionSlider;
     ASSERT_TRUE(Xdotool(QString("windowfocus %1").arg(window->winId())));
     ASSERT_TRUE(Xdotool("key i"));
-    ASSERT_TRUE(WaitUntil([&] { return window->MarkStartMs().has_value(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return window->Clips().MarkStartMs().has_value(); }, 3000));
     QTest::qWait(1200);
     ASSERT_TRUE(Xdotool("key o"));
-    ASSERT_TRUE(WaitUntil([&] { return window->MarkEndMs().has_value(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return window->Clips().MarkEndMs().has_value(); }, 3000));
     const QDir clips(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velidor/Clips");
     const QStringList earlier = FolderEntries(clips.path());
 
@@ -276,7 +282,7 @@ TEST_F(LargeCardExport, CancelAndCloseInTheRunningProgram) {
     const auto readSince = [&] { return cliptest::ProcessBytesRead() - start; };
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));
     QProgressDialog* dialog = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (dialog = window->ClipProgressDialog()) && readSince() >= 128 * kMiB; }))
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = window->Clips().ProgressDialog()) && readSince() >= 128 * kMiB; }))
         << "no progress dialog, or nothing read";
     auto* bar = dialog->findChild<QProgressBar*>();
     auto* cancel = dialog->findChild<QPushButton*>();
@@ -289,17 +295,17 @@ TEST_F(LargeCardExport, CancelAndCloseInTheRunningProgram) {
     EXPECT_NE(bar->grab().toImage(), barBefore) << "the bar on the screen stood still";
     const uint64_t readAtClick = cliptest::ProcessBytesRead();
     ASSERT_TRUE(Xdotool(Point(cancel, cancel->rect().center()) + " click 1"));
-    ASSERT_TRUE(WaitUntil([&] { return !window->ClipExportRunning(); }, 240000));
+    ASSERT_TRUE(WaitUntil([&] { return !window->Clips().ExportRunning(); }, 240000));
     EXPECT_LT(cliptest::ProcessBytesRead() - readAtClick, 512 * kMiB) << "the reading went on after Cancel";
     EXPECT_EQ(FolderEntries(clips.path()), earlier) << FolderEntries(clips.path()).join(", ").toStdString();
-    EXPECT_TRUE(user.messages.isEmpty()) << user.messages.join("; ").toStdString();
+    EXPECT_TRUE(user.boxes.isEmpty()) << user.boxes.join("; ").toStdString();
 
     // Export again and close the window with its close button while the recording is read.
     start = cliptest::ProcessBytesRead();
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));
-    ASSERT_TRUE(WaitUntil([&] { return window->ClipExportRunning() && readSince() >= 128 * kMiB; }));
+    ASSERT_TRUE(WaitUntil([&] { return window->Clips().ExportRunning() && readSince() >= 128 * kMiB; }));
     const uint64_t readAtClose = cliptest::ProcessBytesRead();
-    QWidget* close = window->Control(ControlId::kClose);
+    QWidget* close = window->Controls().close;
     ASSERT_TRUE(Xdotool(Point(close, close->rect().center()) + " click 1"));
     ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }, 5000)) << "the window did not close";
     window.reset();  // as the program's end does

@@ -1,9 +1,6 @@
 #include "tests/e2e/UserSession.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QImage>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -13,30 +10,6 @@
 #include <iterator>
 
 #include "controls/lists/CTarvoListModel.h"
-
-void ScriptedUser::ShowMessage(QWidget*, const QString& caption, const QString& text) {
-    messages << caption + QStringLiteral(": ") + text;
-}
-
-bool ScriptedUser::AskMessage(QWidget* owner, const QString& caption, const QString& text, bool withCancel, bool) {
-    if (withCancel) ++questions;
-    ShowMessage(owner, caption, text);
-    return true;
-}
-
-std::optional<QString> ScriptedUser::PickFolder(QWidget*, const QString&, const QString&) {
-    if (folders.empty()) return std::nullopt;
-    QString next = folders.front();
-    folders.pop_front();
-    return next;
-}
-
-std::optional<QString> ScriptedUser::PickSaveFile(QWidget*, const QString&, const QString&) {
-    if (saveFiles.empty()) return std::nullopt;
-    QString next = saveFiles.front();
-    saveFiles.pop_front();
-    return next;
-}
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
 
@@ -102,19 +75,4 @@ bool SameBytes(const std::string& a, const std::string& b) {
     const std::string da((std::istreambuf_iterator<char>(fa)), {});
     const std::string db((std::istreambuf_iterator<char>(fb)), {});
     return !da.empty() && da == db;
-}
-
-double LitShareOnScreen(QWidget* widget) {
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-                            .toImage();
-    if (shot.isNull()) return 0;
-    int lit = 0, all = 0;
-    for (int y = 0; y < shot.height(); y += 4)
-        for (int x = 0; x < shot.width(); x += 4, ++all) {
-            const QColor c = shot.pixelColor(x, y);
-            if (std::max({c.red(), c.green(), c.blue()}) > 128) ++lit;
-        }
-    return all ? lit / double(all) : 0;
 }

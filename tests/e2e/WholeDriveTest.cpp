@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,6 +26,7 @@
 #include "controls/CPngStatic.h"
 #include "controls/CSpeedLabelStatic.h"
 #include "controls/CVideoSlider.h"
+#include "controls/CVideoStatic.h"
 #include "controls/lists/CTarvoListModel.h"
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
@@ -34,9 +34,13 @@
 #include "map/CHtmlMapDlg.h"
 #include "map/MapPages.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "telemetry/TelemetryTrack.h"
 #include "tests/e2e/UserSession.h"
+#include "tests/engine/EngineProbe.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/RealEngineTest.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/WindowTicks.h"
 #include "tests/support/PageScript.h"
 #include "tools/demo/DemoCard.h"
 
@@ -86,8 +90,8 @@ protected:
 
     QTableView& List(const char* name) { return *m_window->findChild<QTableView*>(QLatin1String(name)); }
     CTarvoListModel& Rows(const char* name) { return *qobject_cast<CTarvoListModel*>(List(name).model()); }
-    CGdipButton* Button(int id) { return m_window->Button(id); }
-    CVideoSlider& Slider() { return *qobject_cast<CVideoSlider*>(m_window->Control(kPositionSlider)); }
+    const MainWindowControls& Controls() { return m_window->Controls(); }
+    CVideoSlider& Slider() { return *m_window->Controls().positionSlider; }
     int64_t Time() { return m_window->Engine().GetTime(); }
     QString Ini() {
         QFile f(QDir::current().filePath(QStringLiteral("Norvik.ini")));
@@ -111,13 +115,6 @@ protected:
         QCoreApplication::sendEvent(&slider, &move);
         QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(x, y));
     }
-    double MeasuredRate(int wallMs) {
-        QElapsedTimer wall;
-        const int64_t start = Time();
-        wall.start();
-        QTest::qWait(wallMs);
-        return double(Time() - start) / double(wall.elapsed());
-    }
     std::vector<std::string> FilesOf(const RecordingGroup& g) {
         std::vector<std::string> files;
         for (int i = g.firstEntry; i < g.firstEntry + g.entryCount; ++i)
@@ -139,7 +136,7 @@ protected:
     std::string m_base, m_card;
     DemoCard m_plan;
     CRecordingCatalog m_reference;
-    ScriptedUser m_user;
+    FakeDialogs m_user;
     Offline m_offline;
     std::unique_ptr<CTarvoDlg> m_window;
 };
@@ -148,13 +145,10 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     const QString iniPath = QDir::current().filePath(QStringLiteral("Norvik.ini"));
     ASSERT_FALSE(QFileInfo::exists(iniPath));
 
-    ShellOptions options;
-    options.engine.extraArguments = {"--aout=adummy", "--no-video-title-show"};
-    options.dialogs = &m_user;
-    m_window = std::make_unique<CTarvoDlg>(CTarvoSettings::Instance(), options);
+    m_window = std::make_unique<CTarvoDlg>(CTarvoSettings::Instance(), RealEngineOptions(m_user));
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-    auto* map = qobject_cast<CHtmlMapDlg*>(m_window->MapWindow());
+    auto* map = m_window->Controls().map;
     ASSERT_NE(map, nullptr) << "no map window";
     ASSERT_NE(map->App(), nullptr);
     map->App()->Profile()->setUrlRequestInterceptor(&m_offline);
@@ -167,22 +161,20 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     const RecordingEntry earliest = m_reference.Entries()[0];
     const RecordingEntry second = m_reference.Entries()[1];
     m_user.folders.push_back(Q(m_card));
-    ClickCentre(Button(kOpen));
+    const DelayedOpenTicks openTicks(*m_window);
+    ClickCentre(Controls().open);
     ASSERT_TRUE(WaitUntil([&] { return Rows("groupList").rowCount() > 0; }, 30000)) << "the scan never listed";
-    QElapsedTimer sinceListed;
-    sinceListed.start();
     EXPECT_EQ(Rows("groupList").rowCount(), int(m_reference.Groups().size()));
     EXPECT_EQ(Rows("fileList").rowCount(), int(m_reference.Entries().size()));
     EXPECT_EQ(HighlightedRow(List("fileList")), -1) << "opened at once";
     ASSERT_TRUE(WaitUntil([&] { return Shows(earliest); }, 10000)) << "the earliest recording never opened";
-    EXPECT_GE(sinceListed.elapsed(), 350);
-    EXPECT_LE(sinceListed.elapsed(), 2000);
+    EXPECT_TRUE(openTicks.OpenedAfter(5));  // five ticks of the delayed-open timer after the listing
     ASSERT_TRUE(WaitUntil([&] { return Time() > 200; }, 15000)) << "never played";
-    EXPECT_TRUE(Button(kPlay)->IsAlternate());
-    EXPECT_TRUE(m_window->Control(kVideoSurface)->isVisible());
+    EXPECT_TRUE(Controls().play->IsAlternate());
+    EXPECT_TRUE(m_window->Controls().videoSurface->isVisible());
     // The picture is bright colour bars, letterboxed on the surface's dark background.
     double lit = 0;
-    EXPECT_TRUE(WaitUntil([&] { return (lit = LitShareOnScreen(m_window->Control(kVideoSurface))) > 0.4; }, 5000))
+    EXPECT_TRUE(WaitUntil([&] { return (lit = LitShareOnScreen(m_window->Controls().videoSurface)) > 0.4; }, 5000))
         << "no picture on the screen: " << lit;
 
     // The instruments follow the recording's own telemetry.
@@ -199,9 +191,9 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
                 speeds.insert(QString::asprintf("%3d", int(track.gps[size_t(i)].speedKmh)));
             return speeds;
         };
-        auto* speed = qobject_cast<CSpeedLabelStatic*>(m_window->Control(kSpeed));
-        auto* gps = qobject_cast<CPngStatic*>(m_window->Control(kGps));
-        auto* curve = qobject_cast<CGSensorCtrl*>(m_window->Control(kGSensorCurve));
+        auto* speed = m_window->Controls().speed;
+        auto* gps = m_window->Controls().gps;
+        auto* curve = m_window->Controls().curve;
         ASSERT_TRUE(speed && gps && curve);
         PaintCounter curvePaints;
         curve->installEventFilter(&curvePaints);
@@ -213,7 +205,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         const int paints = curvePaints.paints;
         EXPECT_TRUE(WaitUntil([&] { return curve->PositionMs() > cursor + 200; }, 5000)) << curve->PositionMs();
         // The cursor's move asks for a repaint, which comes with the next pass of the event loop.
-        EXPECT_TRUE(WaitUntil([&] { return curvePaints.paints > paints; }, 5000));
+        EXPECT_TRUE(WaitUntil([&] { return curvePaints.paints > paints; }, 5000)) << curvePaints.paints;
         curve->removeEventFilter(&curvePaints);
         // The marker sits where the card's first drive sets out in Chicago's West Loop and the driven
         // line grows (on Blue Island Avenue, a diagonal: a fix that repeats either coordinate of the
@@ -247,29 +239,31 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         const bool back = Time() > length / 2;
         const double share = back ? 0.1 : 0.6;
         DragSliderTo(share);
-        QElapsedTimer sinceRelease;
-        sinceRelease.start();
+        const SeekTicks seekTicks(*m_window);
         // Positions from the dead zone to the end cover the recording in whole milliseconds per unit, so
         // the knob's time lies short of length x share by the dead zone and the truncated units (924 ms
         // on a 28 s recording, more than the tolerance below).
-        const int64_t target = length / g_nSliderScale.load() * (Slider().value() - g_nSliderOffset.load());
+        const int64_t target = length / Slider().State().Scale() * (Slider().value() - Slider().State().Offset());
         EXPECT_NEAR(double(target) / double(length), share, 0.05) << target << " of " << length;
-        // The seek timer ticks every 500 ms and the engine reports the seek's time as soon as it is
-        // issued; the slack is for a busy machine.
+        // The seek timer (every 500 ms) applies the seek at its first tick; the engine then reports the
+        // seek's time.
+        ASSERT_TRUE(WaitUntil([&] { return !seekTicks.PendingAfter().empty(); }, 5000));
+        EXPECT_TRUE(seekTicks.AppliedAtTheFirstTick());
         ASSERT_TRUE(WaitUntil([&] { return std::abs(Time() - target) < 400; }, 5000)) << Time() << " " << target;
-        EXPECT_LE(sinceRelease.elapsed(), 500 + 300);
         EXPECT_TRUE(Shows(earliest));
     }
 
-    // FAST twice: 1.4 X, and the clock runs that much faster.
+    // FAST twice: 1.4 X is the rate libVLC plays at (read from libVLC itself), and the clock runs on.
     {
-        const double normal = MeasuredRate(600);
-        ClickCentre(Button(kFast));
-        ClickCentre(Button(kFast));
+        EngineProbe probe;
+        ASSERT_TRUE(probe.IsValid());
+        EXPECT_FLOAT_EQ(probe.Rate(m_window->Engine().GetPlayer()), 1.0f);
+        ClickCentre(Controls().fast);
+        ClickCentre(Controls().fast);
         EXPECT_FLOAT_EQ(m_window->Engine().GetRate(), 1.4f);
-        QTest::qWait(150);
-        const double fast = MeasuredRate(700);
-        EXPECT_GT(fast, 1.2 * normal) << normal << " " << fast;
+        EXPECT_FLOAT_EQ(probe.Rate(m_window->Engine().GetPlayer()), 1.4f);
+        const int64_t at = Time();
+        EXPECT_TRUE(WaitUntil([&] { return Time() > at + 300; }, 5000)) << Time();
         EXPECT_TRUE(Shows(earliest));
     }
 
@@ -287,8 +281,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
     // KML: a file of the playing recording under the documents folder, with its coordinates.
     {
         const QString kmlFolder = QDir::homePath() + "/Documents/Velidor/KML";
-        const int before = int(m_user.messages.size());
-        ClickCentre(Button(kKml));
+        const int before = int(m_user.boxes.size());
+        ClickCentre(Controls().kml);
         const QStringList kml = QDir(kmlFolder).entryList({"*.KML"}, QDir::Files);
         ASSERT_EQ(kml.size(), 1) << kmlFolder.toStdString();
         const QString base = QFileInfo(Q(second.fileName)).completeBaseName();
@@ -301,15 +295,15 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_TRUE(text.contains("41.87")) << text.left(400).toStdString();
         const QString named = "GPS Path of Car DV \"" + Q(second.subFolder) + Q(second.fileName) + "\" ";
         EXPECT_TRUE(text.contains(named)) << text.left(800).toStdString();
-        ASSERT_EQ(int(m_user.messages.size()), before + 1);
-        EXPECT_TRUE(m_user.messages.last().contains(kml.first())) << m_user.messages.last().toStdString();
+        ASSERT_EQ(int(m_user.boxes.size()), before + 1);
+        EXPECT_TRUE(m_user.boxes.last().contains(kml.first())) << m_user.boxes.last().toStdString();
     }
 
     // SNAP: a PNG of the picture's size.
     {
         const QString shot = QDir::current().filePath("shot.png");
         m_user.saveFiles.push_back(shot);
-        ClickCentre(Button(kSnap));
+        ClickCentre(Controls().snap);
         const PngHeader png = ReadPngHeader(shot);
         ASSERT_TRUE(png.valid) << "no PNG written";
         EXPECT_EQ(png.width, int(second.info.width));
@@ -323,7 +317,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         fs::create_directories(target);
         ASSERT_TRUE(ClickCheckBox(List("groupList"), 0)) << "the check box did not change";
         m_user.folders.push_back(Q(target));
-        ClickCentre(Button(kSave));
+        ClickCentre(Controls().save);
         ASSERT_TRUE(WaitUntil([&] { return !m_window->IsBusy(); }, 30000));
         for (const std::string& rel : FilesOf(firstDrive))
             EXPECT_TRUE(SameBytes(m_card + rel, target + rel)) << rel;
@@ -349,7 +343,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         }
         ASSERT_GT(readOnly, 0) << "the locked group holds no read-only recording";
         ASSERT_TRUE(ClickCheckBox(List("groupList"), row));
-        ClickCentre(Button(kLock));
+        ClickCentre(Controls().lock);
         EXPECT_TRUE(WaitUntil([&] { return Rows("groupList").LockFlags(row) == 0; }, 5000));
         for (const std::string& rel : FilesOf(locked)) {
             EXPECT_TRUE(Writable(m_card + rel)) << rel;
@@ -375,10 +369,10 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         }
         ASSERT_GE(protectedRow, 0);
         ASSERT_TRUE(ClickCheckBox(List("groupList"), protectedRow));
-        const int messages = int(m_user.messages.size());
-        ClickCentre(Button(kDelete));
-        EXPECT_EQ(int(m_user.messages.size()), messages + 1);
-        EXPECT_EQ(m_user.questions, 0) << "asked to delete an event recording";
+        const int messages = int(m_user.boxes.size());
+        ClickCentre(Controls().del);
+        EXPECT_EQ(int(m_user.boxes.size()), messages + 1);
+        EXPECT_EQ(m_user.Questions(), 0) << "asked to delete an event recording";
         for (const std::string& rel : FilesOf(m_reference.Groups()[size_t(protectedRow)]))
             EXPECT_TRUE(fs::exists(m_card + rel)) << rel;
         UncheckAll();
@@ -387,8 +381,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         ASSERT_GE(row, 0);
         const RecordingGroup doomed = m_reference.Groups()[size_t(row)];
         ASSERT_TRUE(ClickCheckBox(List("groupList"), row));
-        ClickCentre(Button(kDelete));
-        EXPECT_EQ(m_user.questions, 1) << "no confirmation asked";
+        ClickCentre(Controls().del);
+        EXPECT_EQ(m_user.Questions(), 1) << "no confirmation asked";
         for (const std::string& rel : FilesOf(doomed)) EXPECT_FALSE(fs::exists(m_card + rel)) << rel;
         EXPECT_TRUE(WaitUntil([&] { return Rows("fileList").rowCount() == files - doomed.entryCount; }, 5000))
             << Rows("fileList").rowCount();
@@ -403,17 +397,17 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
 
     // MAP and GSR off and on: the map window and the curve go and come back, remembered at once.
     {
-        QWidget* curve = m_window->Control(kGSensorCurve);
-        ClickCentre(Button(kMapSwitch));
+        QWidget* curve = m_window->Controls().curve;
+        ClickCentre(Controls().mapSwitch);
         EXPECT_TRUE(WaitUntil([&] { return !map->isVisible(); }, 3000));
         EXPECT_TRUE(Ini().contains("MAP_ENABLE=0")) << Ini().toStdString();
-        ClickCentre(Button(kMapSwitch));
+        ClickCentre(Controls().mapSwitch);
         EXPECT_TRUE(WaitUntil([&] { return map->isVisible(); }, 3000));
         EXPECT_TRUE(Ini().contains("MAP_ENABLE=1")) << Ini().toStdString();
-        ClickCentre(Button(kGSensorSwitch));
+        ClickCentre(Controls().gsensorSwitch);
         EXPECT_TRUE(WaitUntil([&] { return !curve->isVisible(); }, 3000));
         EXPECT_TRUE(Ini().contains("GSNR_ENABLE=0")) << Ini().toStdString();
-        ClickCentre(Button(kGSensorSwitch));
+        ClickCentre(Controls().gsensorSwitch);
         EXPECT_TRUE(WaitUntil([&] { return curve->isVisible(); }, 3000));
         EXPECT_TRUE(Ini().contains("GSNR_ENABLE=1")) << Ini().toStdString();
     }
@@ -426,7 +420,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         const QString name = first.data().toString();
         files.scrollTo(first);
         QTest::mouseDClick(files.viewport(), Qt::LeftButton, {}, files.visualRect(first).center());
-        QWidget* video = m_window->Control(kVideoSurface);
+        QWidget* video = m_window->Controls().videoSurface;
         ASSERT_TRUE(WaitUntil([&] { return HighlightedRow(files) == 0 && video->isVisible() && Time() > 200; }, 10000))
             << "the double-clicked recording " << name.toStdString() << " does not play";
         double shown = 0;
@@ -447,7 +441,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
             return (v.width() == screen.width() && v.height() <= screen.height()) ||
                    (v.height() == screen.height() && v.width() <= screen.width());
         }, 3000)) << video->width() << "x" << video->height();
-        EXPECT_FALSE(Button(kOpen)->isVisible());
+        EXPECT_FALSE(Controls().open->isVisible());
         EXPECT_FALSE(List("groupList").isVisible());
         EXPECT_LE(map->width() * map->height(), 1);
         EXPECT_TRUE(WaitUntil([&] { return (shown = LitShareOnScreen(video)) > 0.4; }, 5000))
@@ -463,14 +457,14 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         DoubleClickCentre(video);
         EXPECT_TRUE(WaitUntil([&] { return m_window->geometry() == normalFrame; }, 5000));
         EXPECT_TRUE(WaitUntil([&] { return map->isVisible() && map->width() > 1; }, 3000));
-        EXPECT_TRUE(Button(kOpen)->isVisible());
+        EXPECT_TRUE(Controls().open->isVisible());
         EXPECT_TRUE(List("groupList").isVisible());
         EXPECT_TRUE(WaitUntil([&] { return (shown = LitShareOnScreen(video)) > 0.4; }, 5000))
             << "no picture after full screen: " << shown << " at " << Time();
     }
 
     // CLOSE: the event loop ends with status 0 and the settings hold the window and the switches.
-    QTimer::singleShot(0, m_window.get(), [this] { ClickCentre(Button(kClose)); });
+    QTimer::singleShot(0, m_window.get(), [this] { ClickCentre(Controls().close); });
     QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
     const QRect frame = m_window->geometry();
     EXPECT_EQ(QCoreApplication::exec(), 0);

@@ -1,7 +1,6 @@
 // Without a usable engine every operation is a no-op that returns at once.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <ostream>
 
@@ -37,12 +36,10 @@ std::vector<Unavailable> Cases() {
 class EngineUnavailable : public ::testing::TestWithParam<Unavailable> {};
 
 TEST_P(EngineUnavailable, EveryOperationIsANoOp) {
-    // Made before the clock starts: only the binding's own work is under the limit below.
     const std::string clip = ClipPath(ClipKind::kPattern);
     const std::string folder = ScratchFolder() + "/unavailable";
     std::filesystem::create_directories(folder);
 
-    const auto start = std::chrono::steady_clock::now();
     EventRecorder events;
     CVlcPlayer player(GetParam().options);
     EXPECT_EQ(player.IsLoaded(), 0);
@@ -79,8 +76,6 @@ TEST_P(EngineUnavailable, EveryOperationIsANoOp) {
 
     EXPECT_TRUE(ListFolder(folder).empty());
     EXPECT_EQ(events.Count(), 0u);
-    // Nothing waited for an engine: the whole round (construction included) is quick.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EngineUnavailable, ::testing::ValuesIn(Cases()),

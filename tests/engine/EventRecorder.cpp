@@ -4,7 +4,7 @@
 
 void EventRecorder::Callback(const vlc::Event* event, void* userData) {
     auto* self = static_cast<EventRecorder*>(userData);
-    RecordedEvent recorded{event->type, 0, std::chrono::steady_clock::now()};
+    RecordedEvent recorded{event->type, 0};
     if (event->type == vlc::kMediaPlayerTimeChanged) recorded.newTime = event->u.timeChanged.newTime;
     {
         std::lock_guard<std::mutex> lock(self->m_mutex);

@@ -13,7 +13,6 @@
 struct RecordedEvent {
     int type;
     int64_t newTime;  // time-changed events only
-    std::chrono::steady_clock::time_point at;
 };
 
 class EventRecorder {

@@ -21,8 +21,8 @@ int CurvePixelsOutsideLegend(const CGSensorCtrl& curve, QImage image, const QRec
 }  // namespace
 
 TEST_F(CurveTest, EmptyCurveHasWhiteZeroLineOnTheCentreRowAndGreyLeftAxis) {
-    g_bCursorForced = true;
-    g_nCursorX = 300;  // out of the way of the axis
+    slider.cursorForced = true;
+    slider.cursorX = 300;  // out of the way of the axis
     const QImage image = Paint();
     EXPECT_EQ(CountColour(image, QRect(kPlotLeft + 1, kCentreRow, kPlotWidth - 1, 1), kZeroLine),
               kPlotWidth - 1 - 2);
@@ -37,8 +37,8 @@ TEST_F(CurveTest, EmptyCurveHasWhiteZeroLineOnTheCentreRowAndGreyLeftAxis) {
 
 TEST_F(CurveTest, RulerTicksEveryTwoPixelsWithLongerOnesEveryTenAndTwenty) {
     Load({0, 0});
-    g_bCursorForced = true;
-    g_nCursorX = 300;
+    slider.cursorForced = true;
+    slider.cursorX = 300;
     const QImage image = Paint();
     ASSERT_LT(curve->LegendRect(2).right() + 2, 400) << "the legend covers the top ticks it lies over";
     // 0.01 px per ms over 396 px is a span of 39600 ms: a tick each 200 ms, every 2 px.
@@ -126,8 +126,8 @@ TEST_F(CurveTest, PointsOnRowsTwentyAndSixtyAreNotJoined) {
     // raw 127 lies on row 20, raw -44 on row 60: (24,20) (123,20) (222,60) (321,50).
     ASSERT_EQ(curve->RowOf(-44, kPlotTop, kPlotBottom - kPlotTop), 60);
     Load({127, 127, -44, 0});
-    g_bCursorForced = true;
-    g_nCursorX = 400;
+    slider.cursorForced = true;
+    slider.cursorX = 400;
     const QImage image = Paint();
     EXPECT_EQ(CurvePixels(image, QRect(kPlotLeft + 2, kPlotTop, 120, 1)), 0) << "20 to 20";
     EXPECT_EQ(CurvePixels(image, QRect(kPlotLeft + 100, kPlotTop + 1, 97, 39)), 0) << "20 to 60";
@@ -213,15 +213,15 @@ TEST_P(CurveCursorTest, CursorStandsWhereExpected) {
     const CursorCase& c = GetParam();
     Load({0, 0, 0, 0});
     curve->SetPosition(c.positionMs);
-    g_nCursorX = c.cursorX;
-    g_bCursorForced = c.forced;
+    slider.cursorX = c.cursorX;
+    slider.cursorForced = c.forced;
     const QImage image = Paint();
     const int rows = kPlotBottom + 4 - (kPlotTop - 4);
     EXPECT_EQ(CountColour(image, QRect(c.expectedX, kPlotTop - 4, 1, rows), kCursor), rows);
     EXPECT_EQ(CountColour(image, QRect(c.expectedX - 1, kPlotTop - 4, 1, rows), kCursor), rows)
         << "2 px wide";
     EXPECT_EQ(CountColour(image, image.rect(), kCursor), 2 * rows) << "nowhere else";
-    EXPECT_FALSE(g_bCursorForced) << "cleared by the paint";
+    EXPECT_FALSE(slider.cursorForced) << "cleared by the paint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cursor, CurveCursorTest,
@@ -291,8 +291,8 @@ TEST_P(CurveSpanTest, RulerSpanFollowsTheModeAndFallsBackTo20Seconds) {
     curve->SetSampleRate(c.rate);
     curve->SetPixelsPerMs(c.pixelsPerMs);
     curve->SetSpanMode(c.mode);
-    g_bCursorForced = true;
-    g_nCursorX = 410;
+    slider.cursorForced = true;
+    slider.cursorX = 410;
     const QImage image = Paint();
     EXPECT_EQ(CountColour(image, QRect(c.tenthTickX, kPlotBottom - 6, 1, 6), kGrid), 6);
     EXPECT_EQ(CountColour(image, QRect(c.tenthTickX + 1, kPlotBottom - 6, 1, 4), kGrid), 0);

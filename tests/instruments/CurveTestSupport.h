@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "controls/CGSensorCtrl.h"
+#include "common/PositionSliderState.h"
 #include "controls/CVideoSlider.h"
-#include "playback/PlaybackShared.h"
 #include "tests/instruments/InstrumentTestSupport.h"
 
 constexpr int kPlotLeft = 24;
@@ -22,14 +22,9 @@ constexpr int kCentreRow = 50;
 class CurveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_nCursorX = 0;
-        g_bCursorForced = false;
         curve = std::make_unique<CGSensorCtrl>();
+        curve->ShareSliderState(&slider);
         curve->resize(422, 88);
-    }
-    void TearDown() override {
-        g_nCursorX = 0;
-        g_bCursorForced = false;
     }
 
     // The loading order of a recording, every axis with the same raw value; rate in samples per ms.
@@ -46,6 +41,7 @@ protected:
 
     QImage Paint() { return curve->RenderImage(); }
 
+    PositionSliderState slider;  // where the position slider's thumb stands
     std::unique_ptr<CGSensorCtrl> curve;
 };
 

@@ -13,12 +13,12 @@
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
-#include "app/ShellDialogs.h"
 #include "controls/CGSensorCtrl.h"
 #include "controls/CPngStatic.h"
 #include "controls/CSpeedLabelStatic.h"
 #include "controls/CVideoSlider.h"
 #include "controls/CVideoStatic.h"
+#include "tests/support/FakeDialogs.h"
 #include "tools/demo/CardSchedule.h"
 #include "tools/demo/ClipTelemetry.h"
 #include "tools/demo/DemoCard.h"
@@ -33,7 +33,7 @@ struct Telemetry {
     int rate = 10;
 };
 
-Telemetry DriveTelemetry(const CardSchedule& schedule, int drive, int clips) {
+Telemetry DriveSamples(const CardSchedule& schedule, int drive, int clips) {
     Telemetry t;
     for (const ScheduledClip& clip : schedule.clips) {
         if (clip.drive != drive || clips-- <= 0) continue;
@@ -55,6 +55,8 @@ Telemetry DriveTelemetry(const CardSchedule& schedule, int drive, int clips) {
 
 void Shoot(const Telemetry& t, double atFraction, const QString& path) {
     CGSensorCtrl curve;
+    PositionSliderState thumb;
+    curve.ShareSliderState(&thumb);
     curve.resize(1250, 60);
     curve.ClearSamples();
     curve.SetScale(double(t.fullScale), 2.0);
@@ -65,7 +67,7 @@ void Shoot(const Telemetry& t, double atFraction, const QString& path) {
     curve.SetPixelsPerMs(0.01);
     curve.SetSpanMode(2);
     curve.SetPosition(int(curve.DurationMs() * atFraction));
-    g_nCursorX = 10 + int(atFraction * (1250 - 16 - 10));
+    thumb.cursorX = 10 + int(atFraction * (1250 - 16 - 10));
 
     CSpeedLabelStatic speed;
     speed.resize(100, 33);
@@ -82,15 +84,6 @@ void Shoot(const Telemetry& t, double atFraction, const QString& path) {
     std::printf("%s: %zu samples, %.0f ms\n", qPrintable(path), t.gsensor.size(), curve.DurationMs());
 }
 
-class QuietDialogs : public IShellDialogs {
-public:
-    int RunModal(QDialog&) override { return QDialog::Rejected; }
-    void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
 void Pump(int ms) {
     QElapsedTimer clock;
     clock.start();
@@ -102,7 +95,7 @@ void ShootMainWindow(const Telemetry& t, const QString& path) {
     QTemporaryDir work;
     CTarvoSettings settings(work.path());
     settings.WriteString("UI", "LANGID", "ENG");
-    QuietDialogs dialogs;
+    FakeDialogs dialogs;
     ShellOptions options;
     options.dialogs = &dialogs;
     options.engine.library = "libnorvik-absent-engine.so.0";
@@ -110,9 +103,9 @@ void ShootMainWindow(const Telemetry& t, const QString& path) {
     window.setGeometry(0, 0, 1280, 800);
     window.show();
     Pump(300);
-    auto* curve = dynamic_cast<CGSensorCtrl*>(window.Control(ControlId::kGSensorCurve));
-    auto* speed = dynamic_cast<CSpeedLabelStatic*>(window.Control(ControlId::kSpeed));
-    auto* gps = dynamic_cast<CPngStatic*>(window.Control(ControlId::kGps));
+    auto* curve = window.Controls().curve;
+    auto* speed = window.Controls().speed;
+    auto* gps = window.Controls().gps;
     if (!curve || !speed || !gps) return;
     curve->ClearSamples();
     curve->SetScale(double(t.fullScale), 2.0);
@@ -123,7 +116,9 @@ void ShootMainWindow(const Telemetry& t, const QString& path) {
     curve->SetPixelsPerMs(0.01);
     curve->SetSpanMode(2);
     curve->SetPosition(int(curve->DurationMs() * 0.4));
-    g_nCursorX = 10 + int(0.4 * (curve->width() - 26));
+    // The thumb where the curve's cursor stands.
+    auto* slider = window.Controls().positionSlider;
+    if (slider) slider->setValue(slider->State().Offset() + int(0.4 * slider->State().Scale()));
     speed->SetSpeed(true, t.gps.empty() ? 0 : int(t.gps[t.gps.size() * 2 / 5].speedKmh));
     gps->SetColour(true);
     Pump(300);
@@ -142,14 +137,14 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const RoutePath route(LoadRoute(DefaultRoutePath()));  // the drives refer to it
     const CardSchedule schedule = MakeCardSchedule(route);
-    Shoot(DriveTelemetry(schedule, 0, 1), 0.5, out.filePath(QStringLiteral("curve-recording.png")));
-    Shoot(DriveTelemetry(schedule, 0, 1000), 0.3, out.filePath(QStringLiteral("curve-drive.png")));
-    Shoot(DriveTelemetry(schedule, 1, 1000), 0.6, out.filePath(QStringLiteral("curve-drive-meta.png")));
+    Shoot(DriveSamples(schedule, 0, 1), 0.5, out.filePath(QStringLiteral("curve-recording.png")));
+    Shoot(DriveSamples(schedule, 0, 1000), 0.3, out.filePath(QStringLiteral("curve-drive.png")));
+    Shoot(DriveSamples(schedule, 1, 1000), 0.6, out.filePath(QStringLiteral("curve-drive-meta.png")));
     CVideoStatic video(nullptr);
     video.resize(480, 270);
     video.ShowOverlay(true);
     video.SetOverlayNumber(1234);
     video.grab().save(out.filePath(QStringLiteral("video-overlay.png")));
-    ShootMainWindow(DriveTelemetry(schedule, 0, 1000), out.filePath(QStringLiteral("main-window.png")));
+    ShootMainWindow(DriveSamples(schedule, 0, 1000), out.filePath(QStringLiteral("main-window.png")));
     return 0;
 }

@@ -9,26 +9,18 @@
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
-#include "app/ShellDialogs.h"
-#include "map/core/TrackPlotting.h"
 #include "controls/CGSensorCtrl.h"
+#include "controls/CKeldaToolTipCtrl.h"
 #include "controls/CPngStatic.h"
 #include "controls/CSpeedLabelStatic.h"
 #include "controls/CVideoStatic.h"
 #include "controls/CVideoStaticBg.h"
+#include "map/core/TrackPlotting.h"
+#include "tests/support/FakeDialogs.h"
 
 using namespace ControlId;
 
 namespace {
-class QuietDialogs : public IShellDialogs {
-public:
-    int RunModal(QDialog&) override { return QDialog::Rejected; }
-    void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
 class MainWindowInstruments : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,47 +32,47 @@ protected:
         m_window = std::make_unique<CTarvoDlg>(*m_settings, options);
     }
     QTemporaryDir m_dir;
-    QuietDialogs m_dialogs;
+    FakeDialogs m_dialogs;
     std::unique_ptr<CTarvoSettings> m_settings;
     std::unique_ptr<CTarvoDlg> m_window;
 };
 }  // namespace
 
 TEST_F(MainWindowInstruments, EveryInstrumentStandsInItsPlaceInItsStartState) {
-    auto* curve = dynamic_cast<CGSensorCtrl*>(m_window->Control(kGSensorCurve));
+    auto* curve = m_window->Controls().curve;
     ASSERT_NE(curve, nullptr);
-    EXPECT_NE(dynamic_cast<IGSensorFeedView*>(m_window->Control(kGSensorCurve)), nullptr);
+    EXPECT_NE(m_window->Controls().curve, nullptr);
     EXPECT_EQ(curve->SampleCount(), 0u);
 
-    auto* speed = dynamic_cast<CSpeedLabelStatic*>(m_window->Control(kSpeed));
+    auto* speed = m_window->Controls().speed;
     ASSERT_NE(speed, nullptr);
     EXPECT_NE(dynamic_cast<ISpeedReadoutView*>(speed), nullptr);
     EXPECT_TRUE(speed->IsValid());
     EXPECT_EQ(speed->ValueText(), QStringLiteral("  0"));
 
-    auto* video = dynamic_cast<CVideoStatic*>(m_window->Control(kVideoSurface));
+    auto* video = m_window->Controls().videoSurface;
     ASSERT_NE(video, nullptr);
     EXPECT_TRUE(video->testAttribute(Qt::WA_NativeWindow));
     EXPECT_FALSE(video->IsOverlayShown());
-    EXPECT_NE(dynamic_cast<CVideoStaticBg*>(m_window->Control(kVideoBackground)), nullptr);
+    EXPECT_NE(m_window->Controls().videoBackground, nullptr);
 
+    const MainWindowControls& c = m_window->Controls();
     const struct {
-        int id;
-        bool image;
+        CPngStatic* image;
+        bool hasImage;
         bool colour;
-    } pictures[] = {{kGps, true, false}, {kLogo, true, true}, {kBanner, false, false}};
+    } pictures[] = {{c.gps, true, false}, {c.logo, true, true}, {c.banner, false, false}};
     for (const auto& p : pictures) {
-        auto* image = dynamic_cast<CPngStatic*>(m_window->Control(p.id));
-        ASSERT_NE(image, nullptr) << p.id;
-        EXPECT_EQ(image->HasImage(), p.image) << p.id;
-        EXPECT_EQ(image->IsColour(), p.colour) << p.id;
+        ASSERT_NE(p.image, nullptr);
+        EXPECT_EQ(p.image->HasImage(), p.hasImage) << ControlIdOf(p.image);
+        EXPECT_EQ(p.image->IsColour(), p.colour) << ControlIdOf(p.image);
     }
-    EXPECT_FALSE(m_window->Control(kBanner)->isEnabled());
+    EXPECT_FALSE(m_window->Controls().banner->isEnabled());
 }
 
 // The read-out lets the mouse through; the window turns a click on it into the other unit and keeps it.
 TEST_F(MainWindowInstruments, ClickOnTheSpeedReadoutSwitchesTheUnitAndStoresIt) {
-    auto* speed = dynamic_cast<CSpeedLabelStatic*>(m_window->Control(kSpeed));
+    auto* speed = m_window->Controls().speed;
     ASSERT_NE(speed, nullptr);
     m_window->resize(900, 600);
     m_window->show();
@@ -102,7 +94,7 @@ TEST_F(MainWindowInstruments, ClickOnTheSpeedReadoutSwitchesTheUnitAndStoresIt) 
     options.engine.library = "libnorvik-absent-engine.so.0";
     m_window = std::make_unique<CTarvoDlg>(*m_settings, options);
     m_window->show();
-    speed = dynamic_cast<CSpeedLabelStatic*>(m_window->Control(kSpeed));
+    speed = m_window->Controls().speed;
     EXPECT_EQ(speed->Unit(), SpeedUnit::Mph);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, speed->geometry().center());
     EXPECT_EQ(speed->Unit(), SpeedUnit::Kmh);

@@ -2,10 +2,9 @@
 // sent to the map, the map's point choice and the curve's seek.
 #include <gtest/gtest.h>
 
+#include "common/PositionSliderState.h"
 #include "common/TimerIds.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
-#include "playback/VlcApi.h"
 #include "tests/core/TestFiles.h"
 #include "tests/playback/FakePlayback.h"
 
@@ -48,10 +47,7 @@ struct ScriptMap : IMapView {
 class DriveSeek : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_openPending = 0;
-        g_lastOpenTick = 0;
-        g_nSliderOffset = 30;
-        g_nSliderScale = 970;
+        slider.PublishOffset(30);
         dir.Write("DCIM/FILE0001.MOV", Build(Recording("2014-07-30 10:00:00", {10})));
         dir.Write("DCIM/FILE0002.MOV", Build(Recording("2014-07-30 10:00:45", {})));
         dir.Write("DCIM/FILE0003.MOV", Build(Recording("2014-07-30 10:01:30", {1, 30})));
@@ -61,11 +57,6 @@ protected:
         engine.length = 45000;
         controller.OpenEntryAndPlay(0);
         engine.calls.clear();
-    }
-    void TearDown() override {
-        g_openPending = 0;
-        g_nSliderOffset = 0;
-        g_nSliderScale = 1000;
     }
     // The first time report of a recording opened for a seek.
     void FirstReport() { controller.OnPlayTime(0, 30); }
@@ -80,7 +71,8 @@ protected:
     MarkList list;
     MarkCurve curve;
     ScriptMap map;
-    PlaybackController controller{engine, catalog, telemetry, host, inhibitor};
+    PositionSliderState slider;
+    PlaybackController controller{engine, catalog, telemetry, host, inhibitor, host, slider};
 };
 
 using Calls = std::vector<std::string>;
@@ -183,7 +175,7 @@ TEST_F(DriveSeek, TheCurvesSeekMovesTheSliderAndLeavesAPendingSeek) {
     EXPECT_EQ(host.slider, 30 + 485);
     EXPECT_EQ(controller.PendingSeekMs(), 485 * (45000 / 970));
     EXPECT_EQ(telemetry.updates.back(), controller.PendingSeekMs());  // previewed at once
-    EXPECT_TRUE(g_bCursorForced);
+    EXPECT_TRUE(slider.cursorForced);
     controller.OnCurveSeek(0);
     EXPECT_EQ(controller.PendingSeekMs(), 1);
 }
@@ -196,7 +188,7 @@ TEST_F(DriveSeek, AHandOverIntoTheNextDriveMovesItsMarksAndLineAsAnOpenDoes) {
     host.slider = 700;
     controller.OnPlayTime(43500, 950);  // near the end: the next drive's first recording is prepared
     ASSERT_EQ(engine.prepared, dir.Path() + "/DCIM/FILE0009.MOV");
-    controller.OnEngineEvent(vlc::kMediaPlayerEndReached);
+    controller.OnEngineEvent(EngineEvent::kEndReached);
     controller.OnEndOfMedia();
     ASSERT_EQ(engine.Count("PlayPrepared " + dir.Path() + "/DCIM/FILE0009.MOV"), 1);
     EXPECT_EQ(catalog.GetCurrentEntry(), 3);
@@ -205,5 +197,5 @@ TEST_F(DriveSeek, AHandOverIntoTheNextDriveMovesItsMarksAndLineAsAnOpenDoes) {
     EXPECT_EQ(map.scripts[1].rfind("drive_set(" + std::to_string(controller.Drive().DriveId()) + ",", 0), 0u);
     ASSERT_EQ(curve.events.size(), 1u);
     EXPECT_DOUBLE_EQ(curve.events[0].startMs, 5000);
-    EXPECT_EQ(host.slider, g_nSliderOffset.load());  // the thumb starts the new recording at 0
+    EXPECT_EQ(host.slider, slider.Offset());  // the thumb starts the new recording at 0
 }

@@ -30,6 +30,8 @@ struct FakeEngine : IMediaEngine {
     bool IsLoaded() const override { return loaded; }
     bool IsPlaying() const override { return playing; }
     bool IsPaused() const override { return paused; }
+    void AttachEvents(IEngineEvents* receiver) override { events = receiver; }
+    void SetVideoWindows(uint32_t, uint32_t) override {}
     int OpenFile(const std::string& path) override;
     void Play() override;
     void Pause() override;
@@ -51,9 +53,11 @@ struct FakeEngine : IMediaEngine {
     bool prepareFails = false;
     void Record(const std::string& call);
     std::vector<std::string>* log = nullptr;  // shared with the host to check the order of calls
+    IEngineEvents* events = nullptr;          // the receiver attached
 };
 
-struct FakeHost : IPlaybackHost {
+// The main window's side and the way to its thread: posted messages are recorded, not delivered.
+struct FakeHost : IPlaybackHost, IPlaybackMessages {
     bool videoShown = false;
     bool playAlternate = false;
     int playButtonResets = 0;

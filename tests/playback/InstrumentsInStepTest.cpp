@@ -8,7 +8,8 @@
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
-#include "app/ShellDialogs.h"
+#include "app/WindowFrame.h"
+#include "app/WindowTimers.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
 #include "controls/CGSensorCtrl.h"
@@ -16,9 +17,9 @@
 #include "controls/CPngStatic.h"
 #include "controls/CVideoSlider.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "telemetry/LocalTime.h"
 #include "tests/playback/FakePlayback.h"
+#include "tests/support/FakeDialogs.h"
 #include "tools/fixture/MovFixture.h"
 
 using namespace ControlId;
@@ -26,12 +27,6 @@ using namespace ControlId;
 namespace {
 
 constexpr int kSeconds = 10;
-
-struct SilentDialogs : IShellDialogs {
-    int RunModal(QDialog&) override { return 0; }
-    void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-};
 
 // Seconds 0-1 fixed, 2-3 without fix, 4 fixed at an unusable latitude, 5-9 fixed again.
 fixture::MovDesc Drive(int hour) {
@@ -76,26 +71,31 @@ protected:
         ASSERT_EQ(window->Catalog().Entries().size(), 2u);
         engine.length = kSeconds * 1000;
         window->Playback().OpenEntryAndPlay(0);
-        g_openPending = 0;
     }
     void TearDown() override { window.reset(); }
 
     // The slider reset timer runs 200 ms after the last size change.
     bool SliderResetDone() {
         QTest::qWait(30);  // size changes may reach the window as posted events
-        return QTest::qWaitFor([this] { return !window->IsTimerActive(TimerId::kSliderReset); }, 5000);
+        return QTest::qWaitFor([this] { return !window->Timers().IsActive(TimerId::kSliderReset); }, 5000);
     }
     void Send(int code, intptr_t w = 0, intptr_t l = 0) {
         CWindowMessageEvent message(code, w, l);
         QCoreApplication::sendEvent(window.get(), &message);
     }
-    // A time report as the engine thread posts it, with the slider position it computes.
+    // An engine event, handled as the window's thread handles the messages it leads to.
+    void Engine(EngineEvent event) {
+        engine.events->OnEngineEvent(event);
+        QCoreApplication::sendPostedEvents();
+    }
+    // A time report of the engine.
     void Report(int64_t ms) {
         engine.time = ms;
-        Send(WindowMessage::kPlayTime, intptr_t(ms), PlaybackController::SliderPositionForTime(ms, engine.length));
+        Engine(EngineEvent::kTimeChanged);
     }
-    CVideoSlider& Slider() { return *qobject_cast<CVideoSlider*>(window->Control(kPositionSlider)); }
-    CGSensorCtrl& Curve() { return *dynamic_cast<CGSensorCtrl*>(window->Control(kGSensorCurve)); }
+    int PositionOf(int64_t ms) { return Slider().State().PositionForTime(ms, engine.length); }
+    CVideoSlider& Slider() { return *window->Controls().positionSlider; }
+    CGSensorCtrl& Curve() { return *window->Controls().curve; }
 
     // The thumb's columns in the curve's coordinates (slider and curve share their left edge).
     QRect ThumbInCurve() {
@@ -123,7 +123,7 @@ protected:
 
     static QTemporaryDir* s_card;
     QTemporaryDir dir;
-    SilentDialogs dialogs;
+    FakeDialogs dialogs;
     FakeInhibitor screenSaver;
     FakeEngine engine;
     std::unique_ptr<CTarvoSettings> settings;
@@ -148,7 +148,7 @@ TEST_F(InstrumentsInStep, GpsIndicatorIsInColourExactlyWhileTheSampleHasAFix) {
         bool colour;
     } reports[] = {{0, true},     {500, true},   {1200, true}, {2000, false}, {3900, false}, {4100, false},
                    {5000, true},  {6250, true},  {2500, false}, {9990, true}, {12000, false}};
-    auto* gps = qobject_cast<CPngStatic*>(window->Control(kGps));
+    auto* gps = window->Controls().gps;
     ASSERT_NE(gps, nullptr);
     for (const auto& r : reports) {
         Report(r.ms);
@@ -157,7 +157,7 @@ TEST_F(InstrumentsInStep, GpsIndicatorIsInColourExactlyWhileTheSampleHasAFix) {
     }
     // The seek preview shows the fix at the target the same way.
     for (const auto& [target, colour] : {std::pair{3000, false}, std::pair{7000, true}}) {
-        Slider().setValue(PlaybackController::SliderPositionForTime(target, engine.length) + 1);
+        Slider().setValue(PositionOf(target) + 1);
         Send(WindowMessage::kSeekMoved);
         EXPECT_EQ(gps->IsColour(), colour) << target;
     }
@@ -174,9 +174,9 @@ TEST_F(InstrumentsInStep, CursorAndThumbStartTheNextRecordingTogether) {
     Report(9750);
     ExpectCursorUnderThumb("end of the first recording");
     engine.time = 0;
-    Send(WindowMessage::kEndOfMedia, 1);  // auto-play opens the second recording
+    Engine(EngineEvent::kEndReached);  // auto-play opens the second recording
     ASSERT_EQ(window->Catalog().GetCurrentEntry(), 1);
-    EXPECT_EQ(Slider().value(), g_nSliderOffset.load());
+    EXPECT_EQ(Slider().value(), Slider().State().Offset());
     ExpectCursorUnderThumb("change of recording");
     Report(300);
     ExpectCursorUnderThumb("first report of the next recording");
@@ -190,11 +190,11 @@ TEST_F(InstrumentsInStep, CursorFollowsASeekPreview) {
 }
 
 TEST_F(InstrumentsInStep, SwitchingTheCurveOnWhilePlayingShowsThePlayingTimeAtOnce) {
-    window->Button(kGSensorSwitch)->click();
+    window->Controls().gsensorSwitch->click();
     ASSERT_FALSE(Curve().isVisible());
     Report(3000);
     Report(6500);  // reports while the curve is off leave it alone
-    window->Button(kGSensorSwitch)->click();
+    window->Controls().gsensorSwitch->click();
     ASSERT_TRUE(Curve().isVisible());
     EXPECT_EQ(Curve().PositionMs(), 6500);
     ExpectCursorUnderThumb("curve switched on");
@@ -202,67 +202,66 @@ TEST_F(InstrumentsInStep, SwitchingTheCurveOnWhilePlayingShowsThePlayingTimeAtOn
 
 TEST_F(InstrumentsInStep, SizeChangesKeepTheThumbAtThePausedTime) {
     Report(4200);
-    window->Button(kPlay)->click();  // pause
+    window->Controls().play->click();  // pause
     ASSERT_TRUE(engine.paused);
     const auto expectAtTime = [this](const char* after) {
         ASSERT_TRUE(SliderResetDone()) << after;
-        EXPECT_EQ(Slider().value(), PlaybackController::SliderPositionForTime(4200, engine.length)) << after;
-        EXPECT_GT(Slider().value(), g_nSliderOffset.load()) << after;
+        EXPECT_EQ(Slider().value(), PositionOf(4200)) << after;
+        EXPECT_GT(Slider().value(), Slider().State().Offset()) << after;
         ExpectCursorUnderThumb(after);
     };
-    window->Button(kMedium)->click();
+    window->Controls().medium->click();
     expectAtTime("preset M");
     window->resize(1300, 800);
     expectAtTime("resize");
-    window->Button(kMaximise)->click();
+    window->Controls().maximise->click();
     expectAtTime("maximise");
-    window->Button(kMaximise)->click();
+    window->Controls().maximise->click();
     expectAtTime("restore");
 }
 
 TEST_F(InstrumentsInStep, FullScreenRoundTripKeepsThePlayingThumbAndResumes) {
     Report(5000);
     Send(WindowMessage::kToggleFullScreen);
-    ASSERT_TRUE(window->IsFullScreen());
+    ASSERT_TRUE(window->Frame().IsFullScreen());
     ASSERT_TRUE(SliderResetDone());
-    EXPECT_EQ(Slider().value(), PlaybackController::SliderPositionForTime(5000, engine.length));
+    EXPECT_EQ(Slider().value(), PositionOf(5000));
     Send(WindowMessage::kToggleFullScreen);
-    ASSERT_FALSE(window->IsFullScreen());
+    ASSERT_FALSE(window->Frame().IsFullScreen());
     ASSERT_TRUE(SliderResetDone());
-    EXPECT_EQ(Slider().value(), PlaybackController::SliderPositionForTime(5000, engine.length));
+    EXPECT_EQ(Slider().value(), PositionOf(5000));
     EXPECT_TRUE(engine.playing);  // paused for the change and resumed
 }
 
 TEST_F(InstrumentsInStep, StoppedPlayerStaysStoppedThroughFullScreen) {
     Report(3000);
-    window->Button(kStop)->click();
+    window->Controls().stop->click();
     ASSERT_FALSE(engine.playing);
     engine.calls.clear();
     Send(WindowMessage::kToggleFullScreen);
-    ASSERT_TRUE(window->IsFullScreen());
+    ASSERT_TRUE(window->Frame().IsFullScreen());
     ASSERT_TRUE(SliderResetDone());
     Send(WindowMessage::kToggleFullScreen);
-    ASSERT_FALSE(window->IsFullScreen());
+    ASSERT_FALSE(window->Frame().IsFullScreen());
     ASSERT_TRUE(SliderResetDone());
     EXPECT_EQ(engine.Count("Play"), 0);
     EXPECT_EQ(engine.Count("Pause"), 0);
     EXPECT_FALSE(engine.playing);
-    EXPECT_EQ(Slider().value(), g_nSliderOffset.load());
+    EXPECT_EQ(Slider().value(), Slider().State().Offset());
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 0);
 }
 
 // An engine error frees the lists at once: the recording it could not play never reports a time.
 TEST_F(InstrumentsInStep, EngineErrorEndsTheOpeningGuard) {
     Send(WindowMessage::kOpenFile, 1);
-    ASSERT_EQ(g_openPending.load(), 1);
-    ASSERT_TRUE(window->IsTimerActive(106));
-    Send(WindowMessage::kEngineError, 1);
-    EXPECT_EQ(g_openPending.load(), 0);
-    EXPECT_FALSE(window->IsTimerActive(106));
+    ASSERT_TRUE(window->Playback().Guard().IsPending());
+    ASSERT_TRUE(window->Timers().IsActive(106));
+    Engine(EngineEvent::kError);
+    EXPECT_FALSE(window->Playback().Guard().IsPending());
+    EXPECT_FALSE(window->Timers().IsActive(106));
     QTest::qWait(1600);  // the double-click debounce
     Send(WindowMessage::kOpenFile, 0);
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 0);
-    g_openPending = 0;
 }
 
 }  // namespace

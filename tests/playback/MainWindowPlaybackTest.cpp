@@ -1,60 +1,48 @@
 // The main window's playback wiring without the engine: messages, commands and timers reach the
-// controller, and nothing moves or breaks.
+// controller, and nothing moves or breaks; with a scripted engine, its events reach the window's
+// controls on the window's thread.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 #include "app/CTarvoDlg.h"
-#include "app/CTarvoPlaybackHost.h"
+#include "app/ApplicationNames.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
 #include "app/Languages.h"
-#include "app/ShellDialogs.h"
 #include "app/TextIds.h"
+#include "app/WindowTimers.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"
 #include "controls/CMySliderControl.h"
 #include "controls/CVideoSlider.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "tests/playback/FakePlayback.h"
+#include "tests/support/FakeDialogs.h"
 
 namespace {
-
-struct RecordingDialogs : IShellDialogs {
-    int RunModal(QDialog&) override { return 0; }
-    void ShowMessage(QWidget*, const QString& caption, const QString& text) override {
-        captions << caption;
-        texts << text;
-    }
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> PickSaveFile(QWidget*, const QString&, const QString&) override {
-        ++saveDialogs;
-        return QStringLiteral("/nonexistent/shot.png");
-    }
-    QStringList captions, texts;
-    int saveDialogs = 0;
-};
 
 class WindowWithoutEngine : public ::testing::Test {
 protected:
     void SetUp() override {
         settings = std::make_unique<CTarvoSettings>(dir.path());
+        dialogs.nextSave = QStringLiteral("/nonexistent/shot.png");
         ShellOptions options;
         options.engine.library = "libnorvik-absent-engine.so.0";
         options.dialogs = &dialogs;
         options.screenSaver = &screenSaver;
         options.telemetry = &telemetry;
+        options.media = media;
         window = std::make_unique<CTarvoDlg>(*settings, options);
         window->setGeometry(100, 100, 1000, 700);
         window->show();
         // The slider reset timer, restarted by every size change of the start-up.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->IsTimerActive(TimerId::kSliderReset); }, 5000));
-        startTexts = dialogs.texts;
-        dialogs.captions.clear();
-        dialogs.texts.clear();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Timers().IsActive(TimerId::kSliderReset); }, 5000));
+        startTexts = dialogs.Texts();
+        dialogs.messages.clear();
         FillCatalog(window->Catalog(), 2);
     }
     void TearDown() override { window.reset(); }
@@ -62,31 +50,45 @@ protected:
         CWindowMessageEvent message(code, w, l);
         QCoreApplication::sendEvent(window.get(), &message);
     }
-    QAbstractSlider& Slider() { return *qobject_cast<QAbstractSlider*>(window->Control(ControlId::kPositionSlider)); }
+    QAbstractSlider& Slider() { return *window->Controls().positionSlider; }
 
     QTemporaryDir dir;
-    RecordingDialogs dialogs;
+    FakeDialogs dialogs;
     QStringList startTexts;  // the boxes of the start-up
     FakeInhibitor screenSaver;
     FakeTelemetry telemetry;
+    FakeEngine* media = nullptr;  // null: libVLC, which is missing
     std::unique_ptr<CTarvoSettings> settings;
     std::unique_ptr<CTarvoDlg> window;
 };
 
+class WindowWithScriptedEngine : public WindowWithoutEngine {
+protected:
+    void SetUp() override {
+        media = &engine;
+        WindowWithoutEngine::SetUp();
+    }
+    // The engine reports from a thread of its own, as libVLC does.
+    void Report(EngineEvent event) {
+        std::thread([&] { engine.events->OnEngineEvent(event); }).join();
+    }
+    FakeEngine engine;
+};
+
 TEST_F(WindowWithoutEngine, TheSlidersStandInTheirPlaces) {
-    ASSERT_NE(qobject_cast<CVideoSlider*>(window->Control(ControlId::kPositionSlider)), nullptr);
-    auto* volume = qobject_cast<CMySliderControl*>(window->Control(ControlId::kVolumeSlider));
+    ASSERT_NE(window->Controls().positionSlider, nullptr);
+    auto* volume = window->Controls().volumeSlider;
     ASSERT_NE(volume, nullptr);
     EXPECT_EQ(volume->value(), 50);
-    EXPECT_EQ(g_nSliderOffset.load(), SliderDeadZone(Slider().width()));
-    EXPECT_EQ(Slider().value(), g_nSliderOffset.load());
+    const auto* slider = window->Controls().positionSlider;
+    EXPECT_EQ(slider->State().Offset(), PositionSliderState::DeadZone(Slider().width()));
+    EXPECT_EQ(Slider().value(), slider->State().Offset());
 }
 
 TEST_F(WindowWithoutEngine, EveryCommandIsHarmlessAndTheSliderStaysStill) {
     const int start = Slider().value();
-    for (int id : {ControlId::kPlay, ControlId::kFast, ControlId::kNext, ControlId::kMute, ControlId::kLoop,
-                   ControlId::kSnap, ControlId::kStop, ControlId::kPlay})
-        window->Button(id)->click();
+    const MainWindowControls& c = window->Controls();
+    for (CGdipButton* button : {c.play, c.fast, c.next, c.mute, c.loop, c.snap, c.stop, c.play}) button->click();
     Slider().setValue(600);
     Send(WindowMessage::kSeekMoved);
     EXPECT_EQ(window->Playback().PendingSeekMs(), 0);  // the missing engine has no length
@@ -96,24 +98,40 @@ TEST_F(WindowWithoutEngine, EveryCommandIsHarmlessAndTheSliderStaysStill) {
     QTest::qWait(300);
     EXPECT_EQ(Slider().value(), start);
     EXPECT_TRUE(telemetry.updates.empty());
-    EXPECT_EQ(dialogs.saveDialogs, 1);
-    EXPECT_TRUE(dialogs.texts.isEmpty());
-    g_openPending = 0;
+    EXPECT_EQ(dialogs.saveSuffixes.size(), 1);
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
 }
 
-TEST_F(WindowWithoutEngine, PrivateMessagesReachTheController) {
-    Send(WindowMessage::kPlayState, 3);
-    EXPECT_TRUE(window->Button(ControlId::kPlay)->IsAlternate());
-    Send(WindowMessage::kPlayState, 4);
-    EXPECT_FALSE(window->Button(ControlId::kPlay)->IsAlternate());
+// The engine's events go to the controller through its relay and show on the window's controls.
+TEST_F(WindowWithScriptedEngine, EngineEventsReachTheControlsThroughTheRelay) {
+    ASSERT_NE(engine.events, nullptr);
+    Report(EngineEvent::kPlaying);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(window->Controls().play->IsAlternate());
+    Report(EngineEvent::kPaused);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(window->Controls().play->IsAlternate());
 
-    Send(WindowMessage::kPlayTime, 30000, 515);
-    EXPECT_EQ(Slider().value(), 515);
+    engine.time = 30000;
+    engine.length = 60000;
+    Report(EngineEvent::kTimeChanged);
+    QCoreApplication::sendPostedEvents();
+    const auto* slider = window->Controls().positionSlider;
+    EXPECT_EQ(Slider().value(), slider->State().PositionForTime(30000, 60000));
     EXPECT_EQ(telemetry.updates, (std::vector<int64_t>{30000}));
 
-    Send(WindowMessage::kEngineError, 1);
-    EXPECT_EQ(dialogs.texts, QStringList{LoadSystemText(TextId::kEngineError)});
-    EXPECT_EQ(dialogs.captions, QStringList{CTarvoPlaybackHost::ProgramName()});
+    Report(EngineEvent::kError);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dialogs.Texts(), QStringList{LoadSystemText(TextId::kEngineError)});
+    EXPECT_EQ(dialogs.Captions(), QStringList{ProgramName()});
+}
+
+// The window hears only what the controller shows: the engine's messages are not its own.
+TEST_F(WindowWithScriptedEngine, TheWindowLeavesEngineMessagesAlone) {
+    CWindowMessageEvent stray(WindowMessage::kPlayTime, 30000, 515);
+    QCoreApplication::sendEvent(window.get(), &stray);
+    EXPECT_NE(Slider().value(), 515);
+    EXPECT_TRUE(telemetry.updates.empty());
 }
 
 // Nothing reports a time without an engine, so nothing may wait for one: each list request opens.
@@ -122,7 +140,7 @@ TEST_F(WindowWithoutEngine, ListRequestsOpenAtOnceAndTheMissingEngineIsToldOnce)
     Send(WindowMessage::kOpenFile, 1);
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 1);
     EXPECT_EQ(telemetry.loaded, std::vector<int>{1});
-    EXPECT_EQ(g_openPending.load(), 0);
+    EXPECT_FALSE(window->Playback().Guard().IsPending());
     QTest::qWait(1600);  // the double-click debounce
     Send(WindowMessage::kOpenGroup, 0);
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 0);
@@ -130,14 +148,20 @@ TEST_F(WindowWithoutEngine, ListRequestsOpenAtOnceAndTheMissingEngineIsToldOnce)
     Send(WindowMessage::kOpenFile, 1);
     EXPECT_EQ(window->Catalog().GetCurrentEntry(), 1);
     EXPECT_EQ(telemetry.loaded, (std::vector<int>{1, 0, 1}));
-    EXPECT_TRUE(dialogs.texts.isEmpty());
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
 }
 
-TEST_F(WindowWithoutEngine, PostedMessagesAreHandledOnTheWindowsThread) {
-    QCoreApplication::postEvent(window.get(), new CWindowMessageEvent(WindowMessage::kPlayTime, 1000, 321));
-    EXPECT_NE(Slider().value(), 321);
+TEST_F(WindowWithScriptedEngine, ATimeReportOfTheEngineThreadMovesTheSliderOnTheWindowsThread) {
+    engine.time = 1000;
+    Report(EngineEvent::kTimeChanged);
+    const int position = window->Controls().positionSlider
+                             ->State()
+                             .PositionForTime(1000, engine.length);
+    ASSERT_NE(Slider().value(), position);
+    EXPECT_TRUE(telemetry.updates.empty());  // nothing touched the window on the engine's thread
     QCoreApplication::processEvents();
-    EXPECT_EQ(Slider().value(), 321);
+    EXPECT_EQ(Slider().value(), position);
+    EXPECT_EQ(telemetry.updates, (std::vector<int64_t>{1000}));
 }
 
 }  // namespace

@@ -6,16 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 
 #include "app/CTarvoDlg.h"
-#include "app/CTarvoSettings.h"
-#include "app/ControlIds.h"
-#include "app/ShellDialogs.h"
+#include "app/PanelLayout.h"
 #include "controls/CGdipButton.h"
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
@@ -23,26 +19,14 @@
 #include "map/CHtmlMapDlg.h"
 #include "map/MapPages.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "tests/demo/DemoCardSetup.h"
-#include "tests/playback/FakePlayback.h"
 #include "tests/support/PageScript.h"
+#include "tests/support/RealEngineTest.h"
 
 namespace {
 
 using pagescript::Js;
 using pagescript::WaitForJs;
-
-struct Silent : IShellDialogs {
-    int RunModal(QDialog&) override { return 0; }
-    void ShowMessage(QWidget*, const QString&, const QString&) override {}
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QString> PickSaveFile(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
 
 class Offline : public QWebEngineUrlRequestInterceptor {
 public:
@@ -67,23 +51,14 @@ int BrowserChildren() {
     return count;
 }
 
-TEST(MapSwitch, OffStartsNoBrowserAndOnWhilePlayingShowsTheRecordingAndFollowsIt) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display";
+class MapSwitch : public RealEngineTest {};
+
+TEST_F(MapSwitch, OffStartsNoBrowserAndOnWhilePlayingShowsTheRecordingAndFollowsIt) {
     const BuiltCard& card = DemoCardUnderTest();
-    QTemporaryDir dir;
-    CTarvoSettings settings(dir.path());
-    ASSERT_TRUE(settings.WriteMapEnabled(false));
-    Silent dialogs;
-    FakeInhibitor screenSaver;
-    ShellOptions options;
-    options.engine.extraArguments = {"--aout=adummy", "--no-video-title-show"};
-    options.dialogs = &dialogs;
-    options.screenSaver = &screenSaver;
-    auto window = std::make_unique<CTarvoDlg>(settings, options);
-    window->setGeometry(600, 200, 1200, 800);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    auto* map = qobject_cast<CHtmlMapDlg*>(window->MapWindow());
+    ASSERT_TRUE(m_settings->WriteMapEnabled(false));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow({600, 200, 1200, 800}));
+    std::unique_ptr<CTarvoDlg>& window = m_window;
+    auto* map = window->Controls().map;
     ASSERT_NE(map, nullptr);
 
     // Playing with the map off: nothing of the browser exists.
@@ -95,10 +70,10 @@ TEST(MapSwitch, OffStartsNoBrowserAndOnWhilePlayingShowsTheRecordingAndFollowsIt
     EXPECT_EQ(BrowserChildren(), 0);
 
     // MAP, clicked as a user does.
-    CGdipButton* mapSwitch = window->Button(ControlId::kMapSwitch);
+    CGdipButton* mapSwitch = window->Controls().mapSwitch;
     ASSERT_NE(mapSwitch, nullptr);
     QTest::mouseClick(mapSwitch, Qt::LeftButton, {}, mapSwitch->rect().center());
-    ASSERT_TRUE(window->MapEnabled());
+    ASSERT_TRUE(window->Layout().MapEnabled());
     ASSERT_NE(map->App(), nullptr);
     Offline offline;
     map->App()->Profile()->setUrlRequestInterceptor(&offline);
@@ -127,13 +102,12 @@ TEST(MapSwitch, OffStartsNoBrowserAndOnWhilePlayingShowsTheRecordingAndFollowsIt
 
     // Off again: the marker stays where it was while playback goes on.
     QTest::mouseClick(mapSwitch, Qt::LeftButton, {}, mapSwitch->rect().center());
-    ASSERT_FALSE(window->MapEnabled());
+    ASSERT_FALSE(window->Layout().MapEnabled());
     QTest::qWait(300);
     const QString parked = Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString();
     QTest::qWait(2500);
     EXPECT_EQ(Js(page, "marker.getLatLng().lat + ',' + marker.getLatLng().lng").toString(), parked);
     window.reset();
-    g_openPending = 0;
 }
 
 }  // namespace

@@ -6,28 +6,18 @@
 
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
+#include "common/PositionSliderState.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "playback/SpeedTable.h"
 #include "playback/VlcApi.h"
+#include "playback/VlcMediaEngine.h"
 #include "tests/playback/FakePlayback.h"
 
 namespace {
 
 class Controller : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_openPending = 0;
-        g_lastOpenTick = 0;
-        g_nSliderOffset = 30;
-        g_nSliderScale = 970;
-        g_bCursorForced = false;
-    }
-    void TearDown() override {
-        g_openPending = 0;
-        g_nSliderOffset = 0;
-        g_nSliderScale = 1000;
-    }
+    void SetUp() override { slider.PublishOffset(30); }
     // Starts playing entry of a catalogue of count recordings and forgets the calls so far.
     void Playing(int count, int entry = 0) {
         FillCatalog(catalog, count);
@@ -41,7 +31,8 @@ protected:
     FakeTelemetry telemetry;
     FakeInhibitor inhibitor;
     CRecordingCatalog catalog;
-    PlaybackController controller{engine, catalog, telemetry, host, inhibitor};
+    PositionSliderState slider;
+    PlaybackController controller{engine, catalog, telemetry, host, inhibitor, host, slider};
 };
 
 using Calls = std::vector<std::string>;
@@ -88,7 +79,7 @@ TEST_F(Controller, SpeedLabelIsATenthOfThePictureHeight) {
     for (const Case& c : cases) {
         CRecordingCatalog own;
         FillCatalog(own, 1, c.height);
-        PlaybackController local(engine, own, telemetry, host, inhibitor);
+        PlaybackController local(engine, own, telemetry, host, inhibitor, host, slider);
         own.SelectEntry(0);
         engine.marquees.clear();
         local.UpdateSpeedOverlay();
@@ -198,7 +189,7 @@ TEST_F(Controller, EndOfMediaTable) {
         FakeTelemetry t;
         CRecordingCatalog cat;
         FillCatalog(cat, c.count);
-        PlaybackController pc(e, cat, t, h, inhibitor);
+        PlaybackController pc(e, cat, t, h, inhibitor, h, slider);
         if (!c.autoPlay) pc.OnLoop();
         pc.OpenEntryAndPlay(c.current);
         e.calls.clear();
@@ -228,16 +219,15 @@ TEST_F(Controller, NextRecordingIsPreparedNearTheEndOnlyWhenAutoPlayHasANextEntr
         int count, current;
         int64_t timeMs;
         int fastPresses;  // FAST steps from 1.0 X
-        bool loopOff, handoverOff, prepareFails;
+        bool loopOff, prepareFails;
         std::string prepared;
     } cases[] = {
-        {"3 s before the end", 3, 0, 57000, 0, false, false, false, "/card/FILE0002.MOV"},
-        {"5 s before the end", 3, 0, 55000, 0, false, false, false, ""},
-        {"5 s before the end at 2 X", 3, 1, 55000, 5, false, false, false, "/card/FILE0003.MOV"},
-        {"last entry", 3, 2, 59000, 0, false, false, false, ""},
-        {"loop off", 3, 0, 59000, 0, true, false, false, ""},
-        {"hand-over switched off", 3, 0, 59000, 0, false, true, false, ""},
-        {"engine cannot prepare", 3, 0, 59000, 0, false, false, true, ""},
+        {"3 s before the end", 3, 0, 57000, 0, false, false, "/card/FILE0002.MOV"},
+        {"5 s before the end", 3, 0, 55000, 0, false, false, ""},
+        {"5 s before the end at 2 X", 3, 1, 55000, 5, false, false, "/card/FILE0003.MOV"},
+        {"last entry", 3, 2, 59000, 0, false, false, ""},
+        {"loop off", 3, 0, 59000, 0, true, false, ""},
+        {"engine cannot prepare", 3, 0, 59000, 0, false, true, ""},
     };
     for (const Case& c : cases) {
         FakeEngine e;
@@ -245,9 +235,8 @@ TEST_F(Controller, NextRecordingIsPreparedNearTheEndOnlyWhenAutoPlayHasANextEntr
         FakeTelemetry t;
         CRecordingCatalog cat;
         FillCatalog(cat, c.count);
-        PlaybackController pc(e, cat, t, h, inhibitor);
+        PlaybackController pc(e, cat, t, h, inhibitor, h, slider);
         if (c.loopOff) pc.OnLoop();
-        pc.SetHandoverEnabled(!c.handoverOff);
         e.prepareFails = c.prepareFails;
         pc.OpenEntryAndPlay(c.current);
         for (int i = 0; i < c.fastPresses; ++i) pc.OnFast();
@@ -275,7 +264,7 @@ TEST_F(Controller, EndHandsOverToThePreparedRecordingWithItsTelemetryAndNoStop) 
     engine.marquees.clear();
     host.gpsColour = true;
     host.tick = 200000;
-    controller.OnEngineEvent(vlc::kMediaPlayerEndReached);
+    controller.OnEngineEvent(EngineEvent::kEndReached);
     host.tick = 200012;
     controller.OnEndOfMedia();
     EXPECT_EQ(engine.calls, (Calls{"PlayPrepared /card/FILE0002.MOV"}));
@@ -299,12 +288,14 @@ TEST_F(Controller, EndHandsOverToThePreparedRecordingWithItsTelemetryAndNoStop) 
     EXPECT_EQ(engine.prepared, "/card/FILE0003.MOV");
 }
 
+// The engine could not prepare the next recording: the end opens it in the playing player instead.
 TEST_F(Controller, WithoutAPreparedRecordingTheEndOpensTheNextAndTimesItsFirstReport) {
-    controller.SetHandoverEnabled(false);
+    engine.prepareFails = true;
     Playing(3, 0);
     controller.OnPlayTime(59000, 900);
+    engine.calls.clear();
     host.tick = 300000;
-    controller.OnEngineEvent(vlc::kMediaPlayerEndReached);
+    controller.OnEngineEvent(EngineEvent::kEndReached);
     controller.OnEndOfMedia();
     EXPECT_EQ(engine.calls, (Calls{"OpenFile /card/FILE0002.MOV", "Play"}));
     EXPECT_TRUE(host.handovers.empty());
@@ -333,7 +324,7 @@ TEST_F(Controller, PreparedRecordingIsDroppedByLoopOffStopAndOtherOpens) {
         FakeTelemetry t;
         CRecordingCatalog cat;
         FillCatalog(cat, 3);
-        PlaybackController pc(e, cat, t, h, inhibitor);
+        PlaybackController pc(e, cat, t, h, inhibitor, h, slider);
         pc.OpenEntryAndPlay(0);
         pc.OnPlayTime(59000, 900);
         ASSERT_FALSE(e.prepared.empty()) << c.name;
@@ -387,12 +378,13 @@ TEST_F(Controller, ListOpenRequestsTable) {
         FakeTelemetry t;
         CRecordingCatalog cat;
         FillCatalog(cat, 3, 720, false);
-        PlaybackController pc(e, cat, t, h, inhibitor);
-        g_openPending = c.pendingBefore ? 1 : 0;
+        PlaybackController pc(e, cat, t, h, inhibitor, h, slider);
+        const auto setPending = [&pc](bool pending) { pending ? pc.BeginOpenGuard() : pc.EndOpenGuard(); };
+        setPending(c.pendingBefore);
         for (const Request& r : c.requests) {
             h.tick = r.tick;
             r.group ? pc.OnOpenGroup(r.index) : pc.OnOpenFile(r.index);
-            g_openPending = c.pendingBefore ? 1 : 0;  // the first time report of the opened recording
+            setPending(c.pendingBefore);  // the first time report of the opened recording
         }
         std::vector<std::string> opened;
         for (const std::string& call : e.calls)
@@ -414,14 +406,14 @@ TEST_F(Controller, ListOpensShowTheCurrentRecordingInTheLists) {
     EXPECT_EQ(host.currentShown, (std::vector<bool>{false, true}));
 
     host.currentShown.clear();
-    g_openPending = 0;
+    controller.EndOpenGuard();
     host.tick += 2000;
     controller.OnOpenFile(2);
     EXPECT_EQ(catalog.GetCurrentEntry(), 2);
     EXPECT_EQ(host.currentShown, (std::vector<bool>{true, true}));
 
     host.currentShown.clear();
-    g_openPending = 0;
+    controller.EndOpenGuard();
     host.tick += 2000;
     controller.OnOpenFile(9);
     EXPECT_TRUE(host.currentShown.empty());
@@ -431,15 +423,15 @@ TEST_F(Controller, ListOpensShowTheCurrentRecordingInTheLists) {
 TEST_F(Controller, AcceptedOpenSetsThePendingFlagUntilTheFirstTimeReportOrTheGuard) {
     FillCatalog(catalog, 2);
     controller.OnOpenFile(1);
-    EXPECT_EQ(g_openPending.load(), 1);
+    EXPECT_TRUE(controller.Guard().IsPending());
     host.tick += 5000;
     controller.OnOpenFile(0);  // ignored: still waiting for the engine
     EXPECT_EQ(engine.Count("OpenFile /card/FILE0001.MOV"), 0);
-    controller.OnEngineEvent(vlc::kMediaPlayerTimeChanged);
-    EXPECT_EQ(g_openPending.load(), 0);
-    g_openPending = 1;
+    controller.OnEngineEvent(EngineEvent::kTimeChanged);
+    EXPECT_FALSE(controller.Guard().IsPending());
+    controller.BeginOpenGuard();
     controller.OnTimer(TimerId::kOpenGuard);
-    EXPECT_EQ(g_openPending.load(), 0);
+    EXPECT_FALSE(controller.Guard().IsPending());
     EXPECT_FALSE(host.timers[TimerId::kOpenGuard]);
 }
 
@@ -506,7 +498,7 @@ TEST_F(Controller, SeekPreviewShowsTheTargetAndForcesTheCurveCursor) {
     telemetry.answer = 1;
     controller.OnSeekMoved(true);
     EXPECT_EQ(telemetry.updates, (std::vector<int64_t>{61 * 485}));
-    EXPECT_TRUE(g_bCursorForced);
+    EXPECT_TRUE(slider.cursorForced);
     EXPECT_EQ(host.gpsColour, true);
 }
 
@@ -515,7 +507,7 @@ TEST_F(Controller, TimeReportsWhileASeekIsPendingOrDuringADragMoveNothing) {
     engine.time = 20000;
     host.slider = 800;
     controller.OnSeekMoved(false);
-    controller.OnEngineEvent(vlc::kMediaPlayerTimeChanged);
+    controller.OnEngineEvent(EngineEvent::kTimeChanged);
     EXPECT_TRUE(host.posted.empty());  // dropped on the engine thread
     controller.OnPlayTime(20000, 353);  // posted before the drag began
     EXPECT_EQ(host.slider, 800);
@@ -550,40 +542,59 @@ TEST_F(Controller, PlayOrStopDuringADragDiscardsThePendingSeek) {
 
 TEST_F(Controller, EngineEventsPostMessagesOnly) {
     struct Case {
-        int type;
-        int code;  // 0: nothing posted
+        EngineEvent event;
+        int code;
         intptr_t w;
         bool clearsSeek;
     } cases[] = {
-        {vlc::kMediaPlayerOpening, PlaybackController::kGpsIndicatorChanged, 0, true},
-        {vlc::kMediaPlayerPlaying, WindowMessage::kPlayState, 3, false},
-        {vlc::kMediaPlayerPaused, WindowMessage::kPlayState, 4, true},
-        {vlc::kMediaPlayerStopped, PlaybackController::kGpsIndicatorChanged, 0, false},
-        {vlc::kMediaPlayerEndReached, WindowMessage::kEndOfMedia, 1, true},
-        {vlc::kMediaPlayerEncounteredError, WindowMessage::kEngineError, 1, false},
-        {vlc::kMediaPlayerBuffering, 0, 0, false},
-        {vlc::kMediaPlayerPositionChanged, 0, 0, false},
-        {vlc::kMediaPlayerSeekableChanged, 0, 0, false},
-        {vlc::kMediaPlayerMediaChanged, 0, 0, false},
-        {vlc::kMediaStateChanged, 0, 0, false},
+        {EngineEvent::kOpening, PlaybackController::kGpsIndicatorChanged, 0, true},
+        {EngineEvent::kPlaying, WindowMessage::kPlayState, 3, false},
+        {EngineEvent::kPaused, WindowMessage::kPlayState, 4, true},
+        {EngineEvent::kStopped, PlaybackController::kGpsIndicatorChanged, 0, false},
+        {EngineEvent::kEndReached, WindowMessage::kEndOfMedia, 1, true},
+        {EngineEvent::kError, WindowMessage::kEngineError, 1, false},
     };
     Playing(1);
     for (const Case& c : cases) {
+        const int type = int(c.event);
         host.posted.clear();
         host.slider = 600;
         controller.OnSeekMoved(false);
         engine.calls.clear();
-        controller.OnEngineEvent(c.type);
-        EXPECT_TRUE(engine.calls.empty()) << c.type;  // never drives the engine
-        if (c.code == 0) {
-            EXPECT_TRUE(host.posted.empty()) << c.type;
-        } else {
-            ASSERT_EQ(host.posted.size(), 1u) << c.type;
-            EXPECT_EQ(host.posted[0].code, c.code) << c.type;
-            EXPECT_EQ(host.posted[0].w, c.w) << c.type;
-        }
-        EXPECT_EQ(controller.PendingSeekMs() == 0, c.clearsSeek) << c.type;
+        controller.OnEngineEvent(c.event);
+        EXPECT_TRUE(engine.calls.empty()) << type;  // never drives the engine
+        ASSERT_EQ(host.posted.size(), 1u) << type;
+        EXPECT_EQ(host.posted[0].code, c.code) << type;
+        EXPECT_EQ(host.posted[0].w, c.w) << type;
+        EXPECT_EQ(controller.PendingSeekMs() == 0, c.clearsSeek) << type;
     }
+}
+
+// Of the twelve libVLC event types the binding attaches, seven reach the program as the engine's own.
+TEST(VlcEvents, LibVlcEventTypesTranslateToTheEnginesOwn) {
+    struct Case {
+        int vlcType;
+        std::optional<EngineEvent> event;
+    } cases[] = {
+        {vlc::kMediaPlayerOpening, EngineEvent::kOpening},
+        {vlc::kMediaPlayerPlaying, EngineEvent::kPlaying},
+        {vlc::kMediaPlayerPaused, EngineEvent::kPaused},
+        {vlc::kMediaPlayerStopped, EngineEvent::kStopped},
+        {vlc::kMediaPlayerEndReached, EngineEvent::kEndReached},
+        {vlc::kMediaPlayerEncounteredError, EngineEvent::kError},
+        {vlc::kMediaPlayerTimeChanged, EngineEvent::kTimeChanged},
+        {vlc::kMediaPlayerBuffering, std::nullopt},
+        {vlc::kMediaPlayerPositionChanged, std::nullopt},
+        {vlc::kMediaPlayerSeekableChanged, std::nullopt},
+        {vlc::kMediaPlayerMediaChanged, std::nullopt},
+        {vlc::kMediaStateChanged, std::nullopt},
+        {vlc::kMediaPlayerLengthChanged, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VlcMediaEngine::Translate(c.vlcType), c.event) << c.vlcType;
+    // Every type the binding attaches is in the table.
+    for (int type : CVlcPlayer::kAttachedEvents)
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [type](const Case& c) { return c.vlcType == type; }))
+            << type;
 }
 
 TEST_F(Controller, TimeReportHandsTheSliderPositionOver) {
@@ -595,7 +606,7 @@ TEST_F(Controller, TimeReportHandsTheSliderPositionOver) {
         host.posted.clear();
         engine.time = c.time;
         engine.length = c.length;
-        controller.OnEngineEvent(vlc::kMediaPlayerTimeChanged);
+        controller.OnEngineEvent(EngineEvent::kTimeChanged);
         ASSERT_EQ(host.posted.size(), 1u);
         EXPECT_EQ(host.posted[0].code, WindowMessage::kPlayTime);
         EXPECT_EQ(host.posted[0].w, c.time);
@@ -607,7 +618,7 @@ TEST_F(Controller, OpeningGreysTheGpsIndicatorThroughAPostedMessage) {
     Playing(1);
     controller.OnPlayTime(1000, 40);
     EXPECT_EQ(host.gpsColour, true);
-    controller.OnEngineEvent(vlc::kMediaPlayerOpening);
+    controller.OnEngineEvent(EngineEvent::kOpening);
     EXPECT_FALSE(controller.GpsColour());
     EXPECT_EQ(host.gpsColour, true);  // the window is only touched on its own thread
     controller.OnGpsIndicatorChanged();
@@ -679,7 +690,7 @@ TEST_F(Controller, DelayedOpenCountsDownAndOpensOnce) {
 
 TEST_F(Controller, SliderResetTimerPutsTheSliderAtTheDeadZone) {
     host.slider = 640;
-    g_nSliderOffset = 17;
+    slider.PublishOffset(17);
     controller.OnTimer(TimerId::kSliderReset);
     EXPECT_EQ(host.slider, 17);
     EXPECT_FALSE(controller.OnTimer(104));
@@ -754,13 +765,13 @@ TEST_F(Controller, SliderResetKeepsTheTimeShown) {
         FakeTelemetry t;
         CRecordingCatalog cat;
         FillCatalog(cat, 1);
-        PlaybackController pc(e, cat, t, h, inhibitor);
+        PlaybackController pc(e, cat, t, h, inhibitor, h, slider);
         e.loaded = c.loaded;
         e.playing = c.playing;
         e.paused = c.paused;
         e.time = c.time;
         if (c.pending != 0) {
-            h.slider = PlaybackController::SliderPositionForTime(c.pending, e.length) + 1;
+            h.slider = slider.PositionForTime(c.pending, e.length) + 1;
             pc.OnSeekMoved(false);
         }
         h.slider = 700;
@@ -775,16 +786,16 @@ TEST_F(Controller, OpeningGuardOnlyWaitsForAnEngineThatCanReport) {
     FillCatalog(catalog, 3);
     controller.OnOpenFile(2);
     EXPECT_EQ(catalog.GetCurrentEntry(), 2);
-    EXPECT_EQ(g_openPending.load(), 0);
+    EXPECT_FALSE(controller.Guard().IsPending());
     EXPECT_FALSE(host.timers[TimerId::kOpenGuard]);
 
     engine.loaded = true;
     host.tick += 2000;
     controller.OnOpenFile(1);
-    EXPECT_EQ(g_openPending.load(), 1);
+    EXPECT_TRUE(controller.Guard().IsPending());
     EXPECT_TRUE(host.timers[TimerId::kOpenGuard]);
     controller.OnEngineError(1);
-    EXPECT_EQ(g_openPending.load(), 0);
+    EXPECT_FALSE(controller.Guard().IsPending());
     EXPECT_FALSE(host.timers[TimerId::kOpenGuard]);
     EXPECT_EQ(host.errorBoxes, std::vector<bool>{true});
     host.tick += 2000;

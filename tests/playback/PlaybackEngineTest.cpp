@@ -8,44 +8,31 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/ApplicationNames.h"
 #include "app/CTarvoDlg.h"
-#include "app/CTarvoPlaybackHost.h"
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
 #include "app/Languages.h"
-#include "app/ShellDialogs.h"
 #include "app/TextIds.h"
+#include "app/WindowFrame.h"
+#include "app/WindowTimers.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoSlider.h"
+#include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
+#include "tests/engine/EngineProbe.h"
 #include "tests/playback/ClipDriveCard.h"
-#include "tests/playback/FakePlayback.h"
+#include "tests/support/HangGuard.h"
+#include "tests/support/RealEngineTest.h"
 
 namespace {
 
 constexpr int kClipSeconds = 6;
 constexpr int kClips = 2;
 
-struct AnsweringDialogs : IShellDialogs {
-    int RunModal(QDialog&) override { return 0; }
-    void ShowMessage(QWidget*, const QString& caption, const QString& text) override {
-        captions << caption;
-        texts << text;
-    }
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> PickSaveFile(QWidget*, const QString& suffix, const QString& filter) override {
-        suffixes << suffix;
-        filters << filter;
-        return nextSave;
-    }
-    QStringList captions, texts, suffixes, filters;
-    std::optional<QString> nextSave;
-};
-
-class RealEngine : public ::testing::Test {
+class RealEngine : public RealEngineTest {
 protected:
     static void SetUpTestSuite() {
         s_card = new QTemporaryDir;
@@ -56,49 +43,23 @@ protected:
         s_card = nullptr;
     }
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display";
-        m_settings = std::make_unique<CTarvoSettings>(m_dir.path());
-        MakeWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        ASSERT_TRUE(m_window->Engine().IsLoaded());
+        ASSERT_NO_FATAL_FAILURE(RealEngineTest::SetUp());
+        if (IsSkipped()) return;
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
     }
-    void MakeWindow() {
-        ShellOptions options;
-        options.engine.extraArguments = {"--aout=adummy", "--no-video-title-show"};
-        options.dialogs = &m_dialogs;
-        options.screenSaver = &m_screenSaver;
-        m_window = std::make_unique<CTarvoDlg>(*m_settings, options);
-        m_window->setGeometry(100, 100, 1000, 700);
-        m_window->show();
-    }
-    void TearDown() override { m_window.reset(); }
-
-    // Loads the card and lets the delayed open start the first recording, as OPEN does.
-    void OpenCard() {
-        ASSERT_TRUE(m_window->Catalog().Load(s_card->path().toStdString() + "/"));
-        ASSERT_EQ(m_window->Catalog().Entries().size(), size_t(kClips));
-        m_window->Playback().RequestDelayedOpen(0, 5);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Time() > 300; }, 10000)) << "never played";
-    }
-    int64_t Time() { return m_window->Engine().GetTime(); }
-    CVideoSlider& Slider() { return *qobject_cast<CVideoSlider*>(m_window->Control(ControlId::kPositionSlider)); }
+    void OpenCard() { ASSERT_NO_FATAL_FAILURE(PlayFolder(s_card->path().toStdString() + "/", kClips)); }
 
     static QTemporaryDir* s_card;
-    QTemporaryDir m_dir;
-    AnsweringDialogs m_dialogs;
-    FakeInhibitor m_screenSaver;
-    std::unique_ptr<CTarvoSettings> m_settings;
-    std::unique_ptr<CTarvoDlg> m_window;
 };
 QTemporaryDir* RealEngine::s_card = nullptr;
 
 TEST_F(RealEngine, FirstRecordingPlaysAndTimeReportsMoveTheSlider) {
     OpenCard();
     EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
-    const int offset = g_nSliderOffset.load();
+    const int offset = Slider().State().Offset();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Slider().value() > offset + 100; }, 10000)) << Slider().value();
-    EXPECT_TRUE(m_window->Button(ControlId::kPlay)->IsAlternate());  // the engine's Playing report
-    EXPECT_TRUE(m_window->Control(ControlId::kVideoSurface)->isVisible());
+    EXPECT_TRUE(m_window->Controls().play->IsAlternate());  // the engine's Playing report
+    EXPECT_TRUE(m_window->Controls().videoSurface->isVisible());
 }
 
 TEST_F(RealEngine, DragSeeksAndTheEndStartsTheNextRecording) {
@@ -122,7 +83,7 @@ TEST_F(RealEngine, DragSeeksAndTheEndStartsTheNextRecording) {
 
 TEST_F(RealEngine, WithoutAutoPlayTheEndLeavesTheRecordingPausedAtItsStart) {
     OpenCard();
-    m_window->Button(ControlId::kLoop)->click();
+    m_window->Controls().loop->click();
     ASSERT_FALSE(m_window->Playback().AutoPlayNext());
     m_window->Engine().SetTime(kClipSeconds * 1000 - 800);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Engine().IsPlaying(); }, 10000));
@@ -133,24 +94,23 @@ TEST_F(RealEngine, WithoutAutoPlayTheEndLeavesTheRecordingPausedAtItsStart) {
     EXPECT_GE(shown, 0);
     EXPECT_LT(shown, 1000);
     EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
-    EXPECT_EQ(Slider().value(), g_nSliderOffset.load());
-    EXPECT_FALSE(m_window->Button(ControlId::kPlay)->IsAlternate());
+    EXPECT_EQ(Slider().value(), Slider().State().Offset());
+    EXPECT_FALSE(m_window->Controls().play->IsAlternate());
 }
 
-TEST_F(RealEngine, FastRaisesTheClockRate) {
+// The rate is the one libVLC's player plays at, read from libVLC itself; the clock runs on at it.
+TEST_F(RealEngine, FastRaisesTheRateTheEnginePlaysAt) {
     OpenCard();
-    const auto advance = [this](int wallMs) {
-        const int64_t start = Time();
-        QTest::qWait(wallMs);
-        return double(Time() - start);
-    };
-    const double normal = advance(1000);
-    for (int i = 0; i < 3; ++i) m_window->Button(ControlId::kFast)->click();  // 1.6 X
+    EngineProbe probe;
+    ASSERT_TRUE(probe.IsValid());
+    vlc::MediaPlayer* const player = m_window->Engine().GetPlayer();
+    EXPECT_FLOAT_EQ(probe.Rate(player), 1.0f);
+    for (int i = 0; i < 3; ++i) m_window->Controls().fast->click();  // 1.6 X
     ASSERT_EQ(m_window->Playback().RateIndex(), 10);
-    QTest::qWait(200);
-    const double fast = advance(1000);
-    EXPECT_GT(normal, 500);
-    EXPECT_GT(fast, 1.3 * normal) << normal << " " << fast;
+    EXPECT_FLOAT_EQ(probe.Rate(player), 1.6f);
+    const int64_t at = Time();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Time() > at + 500; }, 5000)) << Time();
+    EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
 }
 
 TEST_F(RealEngine, SnapWritesAPngAndAJpegOfThePictureSize) {
@@ -158,7 +118,7 @@ TEST_F(RealEngine, SnapWritesAPngAndAJpegOfThePictureSize) {
     for (const char* name : {"shot.png", "shot.jpg"}) {
         const QString path = m_dir.filePath(QString::fromLatin1(name));
         m_dialogs.nextSave = path;
-        m_window->Button(ControlId::kSnap)->click();
+        m_window->Controls().snap->click();
         QImageReader reader(path);
         EXPECT_EQ(reader.format(), QByteArray(name).endsWith("png") ? QByteArray("png") : QByteArray("jpeg")) << name;
         const QImage image = reader.read();
@@ -166,8 +126,8 @@ TEST_F(RealEngine, SnapWritesAPngAndAJpegOfThePictureSize) {
         // Playback resumes after the dialog.
         EXPECT_TRUE(m_window->Engine().IsPlaying()) << name;
     }
-    EXPECT_EQ(m_dialogs.suffixes.value(0), QStringLiteral("JPG"));
-    EXPECT_EQ(m_dialogs.filters.value(0), QStringLiteral("Jpeg File(*.jpg);;Png File(*.png)"));
+    EXPECT_EQ(m_dialogs.saveSuffixes.value(0), QStringLiteral("JPG"));
+    EXPECT_EQ(m_dialogs.saveFilters.value(0), QStringLiteral("Jpeg File(*.jpg);;Png File(*.png)"));
 }
 
 TEST_F(RealEngine, AnEngineErrorShowsOneBox) {
@@ -178,33 +138,33 @@ TEST_F(RealEngine, AnEngineErrorShowsOneBox) {
     ASSERT_TRUE(m_window->Catalog().Load(other.path().toStdString() + "/"));
     QFile::remove(missing);
     m_window->Playback().OpenEntryAndPlay(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.texts.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.messages.empty(); }, 10000));
     QTest::qWait(500);
-    EXPECT_EQ(m_dialogs.texts, QStringList{LoadSystemText(TextId::kEngineError)});
-    EXPECT_EQ(m_dialogs.captions, QStringList{CTarvoPlaybackHost::ProgramName()});
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{LoadSystemText(TextId::kEngineError)});
+    EXPECT_EQ(m_dialogs.Captions(), QStringList{ProgramName()});
 }
 
 // The picture paused at some time: a size change brings the thumb back to that time, not the start.
 TEST_F(RealEngine, PausedThumbStaysAtThePictureThroughASizeChange) {
     OpenCard();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Time() > 1500; }, 10000));
-    m_window->Button(ControlId::kPlay)->click();  // pause
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Button(ControlId::kPlay)->IsAlternate(); }, 5000));
+    m_window->Controls().play->click();  // pause
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Controls().play->IsAlternate(); }, 5000));
     QTest::qWait(500);  // the last reports of the playing engine
     const int64_t shown = Time();
     m_window->setGeometry(100, 100, 1200, 760);
     QTest::qWait(30);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->IsTimerActive(TimerId::kSliderReset); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Timers().IsActive(TimerId::kSliderReset); }, 5000));
     EXPECT_EQ(Time(), shown);
-    const int expected = PlaybackController::SliderPositionForTime(shown, m_window->Engine().GetLength());
+    const int expected = Slider().State().PositionForTime(shown, m_window->Engine().GetLength());
     EXPECT_NEAR(Slider().value(), expected, 1);
-    EXPECT_GT(Slider().value(), g_nSliderOffset.load() + 100);
+    EXPECT_GT(Slider().value(), Slider().State().Offset() + 100);
 }
 
 // STOP, then full screen in and out: nothing plays behind the full screen, and nothing plays after it.
 TEST_F(RealEngine, StoppedPlayerStaysStoppedThroughFullScreen) {
     OpenCard();
-    m_window->Button(ControlId::kStop)->click();
+    m_window->Controls().stop->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->Engine().IsPlaying(); }, 5000));
     QTest::qWait(300);
     for (int i = 0; i < 2; ++i) {
@@ -214,23 +174,23 @@ TEST_F(RealEngine, StoppedPlayerStaysStoppedThroughFullScreen) {
         EXPECT_FALSE(m_window->Engine().IsPlaying()) << i;
         EXPECT_LE(Time(), 0) << i;  // no clock runs
     }
-    EXPECT_FALSE(m_window->IsFullScreen());
+    EXPECT_FALSE(m_window->Frame().IsFullScreen());
     EXPECT_EQ(m_window->Catalog().GetCurrentEntry(), 0);
-    EXPECT_FALSE(m_window->Button(ControlId::kPlay)->IsAlternate());
+    EXPECT_FALSE(m_window->Controls().play->IsAlternate());
 }
 
 TEST_F(RealEngine, ClosingDuringPlaybackOrAPendingOpenNeitherCrashesNorHangs) {
     OpenCard();
+    const HangGuard guard("closing the window");
     m_window->close();
     m_window.reset();
-    MakeWindow();
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
     ASSERT_TRUE(m_window->Catalog().Load(s_card->path().toStdString() + "/"));
     CWindowMessageEvent open(WindowMessage::kOpenFile, 1);
     QCoreApplication::sendEvent(m_window.get(), &open);
-    EXPECT_EQ(g_openPending.load(), 1);
+    EXPECT_TRUE(m_window->Playback().Guard().IsPending());
     m_window.reset();  // with the open still pending
     QTest::qWait(100);
-    g_openPending = 0;
 }
 
 }  // namespace

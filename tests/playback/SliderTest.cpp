@@ -8,7 +8,6 @@
 #include "common/WindowMessages.h"
 #include "controls/CMySliderControl.h"
 #include "controls/CVideoSlider.h"
-#include "playback/PlaybackShared.h"
 
 namespace {
 
@@ -35,10 +34,6 @@ protected:
 
 class Sliders : public ::testing::Test {
 protected:
-    void TearDown() override {
-        g_nSliderOffset = 0;
-        g_nSliderScale = 1000;
-    }
     MessageCounter window;
 };
 
@@ -47,12 +42,14 @@ TEST_F(Sliders, DeadZoneFollowsTheWidth) {
         int width, offset;
     } cases[] = {{100, 177}, {600, 29}, {579, 30}, {800, 22}, {17760, 1}, {20000, 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(SliderDeadZone(c.width), c.offset);
+        EXPECT_EQ(PositionSliderState::DeadZone(c.width), c.offset);
+        PositionSliderState shared;
         CVideoSlider slider(&window, &window);
+        slider.ShareState(shared);
         slider.resize(c.width, 20);
         slider.grab();  // draws the channel, which publishes the dead zone
-        EXPECT_EQ(g_nSliderOffset.load(), c.offset) << c.width;
-        EXPECT_EQ(g_nSliderScale.load(), 1000 - c.offset) << c.width;
+        EXPECT_EQ(shared.Offset(), c.offset) << c.width;
+        EXPECT_EQ(shared.Scale(), 1000 - c.offset) << c.width;
     }
 }
 
@@ -111,21 +108,23 @@ TEST_F(Sliders, PositionDragSendsEveryMoveWithTheNewPosition) {
 // The curve may paint before the slider: the cursor's x is known as soon as the value or the size
 // changes, and it is the thumb's centre.
 TEST_F(Sliders, CursorXIsTheThumbsCentreBeforeAnyPaint) {
+    PositionSliderState shared;
     CVideoSlider slider(&window, &window);
+    slider.ShareState(shared);
     window.show();  // a hidden slider gets its size changes only when shown
     for (int width : {600, 300}) {
         slider.resize(width, 20);
         const QRect channel = slider.ChannelRect();
         for (int position : {0, 17, 500, 1000}) {
             slider.setValue(position);
-            EXPECT_EQ(g_nCursorX, channel.left() + position * channel.width() / 1000) << width << " " << position;
+            EXPECT_EQ(shared.cursorX, channel.left() + position * channel.width() / 1000) << width << " " << position;
             const QRect thumb = SkinSlider::ThumbRect(slider.rect(), channel, position, 0, 1000);
-            EXPECT_TRUE(thumb.contains(g_nCursorX, thumb.center().y()));
+            EXPECT_TRUE(thumb.contains(shared.cursorX, thumb.center().y()));
         }
     }
     slider.setValue(1000);
     slider.resize(800, 20);  // a wider slider moves the thumb's centre along
-    EXPECT_EQ(g_nCursorX, slider.ChannelRect().right() + 1);
+    EXPECT_EQ(shared.cursorX, slider.ChannelRect().right() + 1);
 }
 
 TEST_F(Sliders, VolumeDragSendsEveryMoveAndOnceAtRelease) {

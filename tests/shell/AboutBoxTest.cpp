@@ -37,13 +37,13 @@ TEST_F(AboutBox, ShowsLogoTitleVersionAndTitleInTheLanguage) {
 TEST_F(AboutBox, HelpButtonAndTopBandMenuOpenAFreshBoxEachTime) {
     WriteIni("[UI]\nLANGID=JPN\n");
     CTarvoDlg& w = Window();
-    w.Button(ControlId::kHelp)->click();
+    w.Controls().help->click();
     std::unique_ptr<QMenu> menu = w.BuildTopBandMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_FALSE(menu->actions().front()->text().isEmpty());
     menu->actions().front()->trigger();
-    w.Button(ControlId::kHelp)->click();
+    w.Controls().help->click();
     ASSERT_EQ(m_dialogs.dialogs.size(), 3u);
     for (const ShownDialog& d : m_dialogs.dialogs) {
         EXPECT_EQ(d.title, QStringLiteral("バージョン情報"));

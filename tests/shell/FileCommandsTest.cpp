@@ -2,7 +2,6 @@
 // running beside a window that keeps handling events with its progress board, and the KML file.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -11,14 +10,15 @@
 #include <fstream>
 #include <mutex>
 
-#include "app/CTarvoFileOpsHost.h"
 #include "app/ControlIds.h"
+#include "app/FolderOpener.h"
 #include "app/Languages.h"
 #include "catalogue/FileAttributes.h"
 #include "controls/CGdipButton.h"
+#include "controls/CKeldaToolTipCtrl.h"
 #include "controls/CStatusBoardStatic.h"
+#include "controls/CVideoStatic.h"
 #include "controls/lists/CTarvoGroupListCtrl.h"
-#include "playback/PlaybackShared.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/fixture/MovFixture.h"
 
@@ -41,7 +41,6 @@ public:
         m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_released > 0; });
         --m_released;
-        --m_waiting;
         lock.unlock();
         return FileSystemCalls::CopyFile(source, destination);
     }
@@ -57,6 +56,7 @@ public:
     void ReleaseOne() {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_released;
+        --m_waiting;
         m_changed.notify_all();
     }
 
@@ -71,7 +71,6 @@ class FileCommands : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        g_openPending = 0;
         m_card = fs::path(MakeFolder("card").toStdString());
         // Two drives: two recordings, then one an hour later that is write-protected.
         Write("DCIM/100MEDIA/FILE0001.MOV", "2014-07-30 18:05:09", 1000);
@@ -85,7 +84,6 @@ protected:
     void TearDown() override {
         qputenv("HOME", m_oldHome);
         ShellTest::TearDown();
-        g_openPending = 0;
     }
     void Write(const std::string& relative, const char* idit, uint64_t payload) {
         fixture::MovDesc d;
@@ -98,11 +96,11 @@ protected:
         CTarvoDlg& w = Window();
         m_dialogs.messages.clear();  // the missing engine's warning
         w.OpenFolder(QString::fromStdString(m_card.string()));
-        EXPECT_TRUE(WaitUntil([&] { return !w.IsScanning(); }));
+        EXPECT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning(); }));
         EXPECT_EQ(w.Catalog().Groups().size(), 2u);
         return w;
     }
-    CTarvoGroupListCtrl& Groups(CTarvoDlg& w) { return *static_cast<CTarvoGroupListCtrl*>(w.Control(kGroupList)); }
+    CTarvoGroupListCtrl& Groups(CTarvoDlg& w) { return *w.Controls().groupList; }
     void Check(CTarvoDlg& w, int row) {
         QAbstractItemModel* model = Groups(w).model();
         ASSERT_TRUE(model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole));
@@ -122,7 +120,7 @@ TEST_F(FileCommands, SaveCopiesBesideAWorkingWindowWithTheBoardShowingProgress) 
     Check(w, 0);
     const fs::path target = fs::path(MakeFolder("backup").toStdString());
     m_dialogs.nextPick = QString::fromStdString(target.string());
-    auto* board = static_cast<CStatusBoardStatic*>(w.Control(kStatusBoard));
+    auto* board = w.Controls().statusBoard;
 
     // The test's checks run from the window's event loop while the copies wait on their thread.
     QStringList seen;
@@ -132,12 +130,12 @@ TEST_F(FileCommands, SaveCopiesBesideAWorkingWindowWithTheBoardShowingProgress) 
         if (!held.WaitingForRelease()) return;  // a released copy may not have woken yet
         seen << QStringLiteral("%1:%2:%3").arg(step++).arg(board->isVisible()).arg(board->Text());
         EXPECT_TRUE(w.IsBusy());
-        w.Button(kDelete)->click();  // held: no question is asked
-        w.Button(kOpen)->click();    // held: no folder dialog
+        w.Controls().del->click();  // held: no question is asked
+        w.Controls().open->click();    // held: no folder dialog
         held.ReleaseOne();
     });
     watch.start(20);
-    w.Button(kSave)->click();
+    w.Controls().save->click();
     watch.stop();
 
     EXPECT_EQ(seen, (QStringList{"0:1:0 %", "1:1:50 %"}));
@@ -167,7 +165,7 @@ TEST_F(FileCommands, CloseDuringACopyWaitsForItsEnd) {
         EXPECT_TRUE(w.isVisible());
         held.ReleaseOne();
     });
-    w.Button(kSave)->click();
+    w.Controls().save->click();
     EXPECT_FALSE(closedWhileCopying);
     EXPECT_TRUE(fs::exists(target / "DCIM/101MEDIA/FILE0003.MOV"));
     ASSERT_TRUE(WaitUntil([&] { return !w.isVisible(); }));
@@ -181,7 +179,7 @@ TEST_F(FileCommands, OverwriteQuestionAndRefusalUseTheirTextsAndButtons) {
     { std::ofstream(target / "DCIM/100MEDIA/FILE0001.MOV") << "older copy"; }
     m_dialogs.nextPick = QString::fromStdString(target.string());
     m_dialogs.askAnswers = {false};  // keep the older copy
-    w.Button(kSave)->click();
+    w.Controls().save->click();
     ASSERT_EQ(m_dialogs.asked.size(), 1u);
     const QString destination = QString::fromStdString((target / "DCIM/100MEDIA/FILE0001.MOV").string());
     EXPECT_EQ(m_dialogs.asked[0].caption, Text(140));
@@ -194,7 +192,7 @@ TEST_F(FileCommands, OverwriteQuestionAndRefusalUseTheirTextsAndButtons) {
     m_dialogs.asked.clear();
     Check(w, 0);
     m_dialogs.nextPick = QString::fromStdString((target / "DCIM/100MEDIA/FILE0001.MOV").string());
-    w.Button(kSave)->click();
+    w.Controls().save->click();
     ASSERT_EQ(m_dialogs.asked.size(), 1u);
     EXPECT_EQ(m_dialogs.asked[0].caption, Text(131));
     EXPECT_EQ(m_dialogs.asked[0].text, Text(132));
@@ -208,7 +206,7 @@ TEST_F(FileCommands, DeleteAfterTheConfirmationRegroupsAndUnlockClearsThePadlock
     ASSERT_NE(Groups(w).Model()->LockFlags(1), 0);
 
     Check(w, 1);
-    w.Button(kLock)->click();
+    w.Controls().lock->click();
     EXPECT_TRUE(m_dialogs.asked.empty());
     EXPECT_EQ(w.Catalog().Groups()[1].lockFlags, 0);
     EXPECT_EQ(Groups(w).Model()->LockFlags(1), 0);
@@ -217,7 +215,7 @@ TEST_F(FileCommands, DeleteAfterTheConfirmationRegroupsAndUnlockClearsThePadlock
 
     Check(w, 0);
     m_dialogs.askAnswers = {true};
-    w.Button(kDelete)->click();
+    w.Controls().del->click();
     ASSERT_EQ(m_dialogs.asked.size(), 1u);
     EXPECT_EQ(m_dialogs.asked[0].caption, Text(128));
     EXPECT_EQ(m_dialogs.asked[0].text, Text(129));
@@ -226,12 +224,12 @@ TEST_F(FileCommands, DeleteAfterTheConfirmationRegroupsAndUnlockClearsThePadlock
     EXPECT_FALSE(fs::exists(m_card / "DCIM/100MEDIA/FILE0002.MOV"));
     ASSERT_EQ(w.Catalog().Groups().size(), 1u);
     EXPECT_EQ(Groups(w).RowCount(), 1);
-    EXPECT_FALSE(w.Control(kVideoSurface)->isVisible());
+    EXPECT_FALSE(w.Controls().videoSurface->isVisible());
 
     // Nothing marked: after the question, the selection message.
     m_dialogs.asked.clear();
     m_dialogs.askAnswers = {true};
-    w.Button(kDelete)->click();
+    w.Controls().del->click();
     ASSERT_EQ(m_dialogs.asked.size(), 2u);
     EXPECT_EQ(m_dialogs.asked[0].text, Text(129));
     EXPECT_EQ(m_dialogs.asked[1].caption, Text(144));
@@ -258,7 +256,7 @@ TEST_F(FileCommands, AFailedCopyAsksOnceAndStopEndsSave) {
     const fs::path target = fs::path(MakeFolder("backup").toStdString());
     m_dialogs.nextPick = QString::fromStdString(target.string());
     m_dialogs.askAnswers = {false};  // stop
-    w.Button(kSave)->click();
+    w.Controls().save->click();
     ASSERT_EQ(m_dialogs.asked.size(), 1u);
     EXPECT_EQ(m_dialogs.asked[0].caption, Text(131));
     EXPECT_EQ(m_dialogs.asked[0].text, FormatText(Text(300), {QString::fromStdString(calls.failing)}));
@@ -266,7 +264,7 @@ TEST_F(FileCommands, AFailedCopyAsksOnceAndStopEndsSave) {
     EXPECT_TRUE(m_dialogs.asked[0].warning);
     EXPECT_FALSE(fs::exists(target / "DCIM/100MEDIA/FILE0002.MOV"));
     EXPECT_FALSE(fs::exists(target / "DCIM/101MEDIA/FILE0003.MOV"));
-    EXPECT_FALSE(w.Control(kStatusBoard)->isVisible());
+    EXPECT_FALSE(w.Controls().statusBoard->isVisible());
     EXPECT_FALSE(w.IsBusy());
 
     // Going on copies the rest; the read-only recording's copy is read-only too.
@@ -274,7 +272,7 @@ TEST_F(FileCommands, AFailedCopyAsksOnceAndStopEndsSave) {
     Check(w, 0);
     Check(w, 1);
     m_dialogs.askAnswers = {true};
-    w.Button(kSave)->click();
+    w.Controls().save->click();
     EXPECT_EQ(m_dialogs.asked.size(), 1u);
     EXPECT_EQ(Bytes(target / "DCIM/100MEDIA/FILE0002.MOV"), Bytes(m_card / "DCIM/100MEDIA/FILE0002.MOV"));
     EXPECT_NE(fileattr::Get((target / "DCIM/101MEDIA/FILE0003.MOV").string()) & fileattr::kReadOnly, 0u);
@@ -283,7 +281,7 @@ TEST_F(FileCommands, AFailedCopyAsksOnceAndStopEndsSave) {
 TEST_F(FileCommands, KmlWritesTheFirstListedRecordingIntoTheDocumentsFolder) {
     CTarvoDlg& w = OpenCard();
     ASSERT_EQ(w.Catalog().GetCurrentEntry(), -1);  // nothing opened yet
-    w.Button(kKml)->click();
+    w.Controls().kml->click();
     const QString folder = QDir(m_home).filePath(QStringLiteral("Documents/Velidor/KML"));
     const QStringList written = QDir(folder).entryList(QDir::Files);
     ASSERT_EQ(written.size(), 1);
@@ -299,13 +297,13 @@ TEST_F(FileCommands, KmlWritesTheFirstListedRecordingIntoTheDocumentsFolder) {
 
 TEST_F(FileCommands, SaveAndDeleteLeavePlayShowingItsPlayPicture) {
     CTarvoDlg& w = OpenCard();
-    for (int id : {kSave, kDelete}) {
-        SCOPED_TRACE(id);
-        w.Button(kPlay)->ShowAlternate(true);  // as while a recording plays
+    for (CGdipButton* button : {w.Controls().save, w.Controls().del}) {
+        SCOPED_TRACE(ControlIdOf(button));
+        w.Controls().play->ShowAlternate(true);  // as while a recording plays
         m_dialogs.nextPick.reset();
         m_dialogs.askAnswers = {false};
-        w.Button(id)->click();
-        EXPECT_FALSE(w.Button(kPlay)->IsAlternate());
+        button->click();
+        EXPECT_FALSE(w.Controls().play->IsAlternate());
     }
     EXPECT_TRUE(fs::exists(m_card / "DCIM/100MEDIA/FILE0001.MOV"));
 }
@@ -313,10 +311,10 @@ TEST_F(FileCommands, SaveAndDeleteLeavePlayShowingItsPlayPicture) {
 TEST_F(FileCommands, EveryFileCommandOnAnEmptyListSaysSo) {
     CTarvoDlg& w = Window();
     m_dialogs.messages.clear();
-    for (int id : {kSave, kDelete, kLock, kKml}) {
-        SCOPED_TRACE(id);
+    for (CGdipButton* button : {w.Controls().save, w.Controls().del, w.Controls().lock, w.Controls().kml}) {
+        SCOPED_TRACE(ControlIdOf(button));
         m_dialogs.asked.clear();
-        w.Button(id)->click();
+        button->click();
         ASSERT_EQ(m_dialogs.asked.size(), 1u);
         EXPECT_EQ(m_dialogs.asked[0].caption, Text(145));
         EXPECT_EQ(m_dialogs.asked[0].text, Text(136));

@@ -5,6 +5,7 @@
 
 #include "app/ControlIds.h"
 #include "app/FolderDialogs.h"
+#include "app/FolderOpener.h"
 #include "app/TextIds.h"
 #include "controls/CGdipButton.h"
 #include "tests/shell/ShellTestSupport.h"
@@ -65,8 +66,8 @@ TEST_F(FolderDialogs, OpenButtonAsksAndOpensTheChosenFolder) {
     const QString chosen = MakeFolder("card");
     m_dialogs.nextPick = chosen;
     CTarvoDlg& w = Window();
-    w.Button(ControlId::kOpen)->click();
-    EXPECT_EQ(w.SourcePath(), chosen);
+    w.Controls().open->click();
+    EXPECT_EQ(w.Opener().SourcePath(), chosen);
     EXPECT_EQ(Settings().ReadFolder(), chosen);
 }
 

@@ -3,15 +3,34 @@
 
 #include <QTest>
 
-#include "app/ControlIds.h"
+#include "app/MainLayout.h"
+#include "app/PanelLayout.h"
+#include "app/WindowShape.h"
+#include "app/PanelSwitches.h"
+#include "app/WindowFrame.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "common/WindowMessages.h"
+#include "controls/CGSensorCtrl.h"
 #include "controls/CGdipButton.h"
+#include "controls/CKeldaToolTipCtrl.h"
+#include "controls/CPngStatic.h"
+#include "controls/CSpeedLabelStatic.h"
+#include "controls/CStatusBoardStatic.h"
+#include "controls/CVideoStatic.h"
 #include "controls/CVideoStaticBg.h"
 #include "tests/shell/ShellTestSupport.h"
 
-using namespace ControlId;
-
 namespace {
+
+// Some of the controls full screen hides; the help button only while it is shown.
+std::vector<QWidget*> AroundTheVideo(CTarvoDlg& w, bool withHelp) {
+    const MainWindowControls& c = w.Controls();
+    std::vector<QWidget*> controls = {c.play, c.stop,  c.open,  c.close, c.groupList, c.fileList,
+                                      c.curve, c.logo, c.speed, c.small};
+    if (withHelp) controls.push_back(c.help);
+    return controls;
+}
 
 class MainWindowModes : public ShellTest {
 protected:
@@ -24,35 +43,36 @@ protected:
 
 TEST_F(MainWindowModes, PresetButtonsSizeTheWindowOnTheNearestMonitor) {
     CTarvoDlg& w = Window({1000, 700});
-    const std::pair<int, QRect> presets[] = {
-        {kSmall, {500, 270, 800, 560}}, {kMedium, {300, 175, 1280, 800}}, {kLarge, kFakeMonitor}};
-    for (const auto& [id, expected] : presets) {
-        w.Button(id)->click();
+    const std::pair<CGdipButton*, QRect> presets[] = {{w.Controls().small, {500, 270, 800, 560}},
+                                                      {w.Controls().medium, {300, 175, 1280, 800}},
+                                                      {w.Controls().large, kFakeMonitor}};
+    for (const auto& [button, expected] : presets) {
+        button->click();
         Settle();
-        EXPECT_EQ(w.geometry(), expected) << id;
-        EXPECT_EQ(w.ClientSize(), expected.size()) << id;
+        EXPECT_EQ(w.geometry(), expected) << ControlIdOf(button);
+        EXPECT_EQ(w.Frame().ClientSize(), expected.size()) << ControlIdOf(button);
     }
 }
 
 TEST_F(MainWindowModes, PresetLeavesTheMaximisedMode) {
     CTarvoDlg& w = Window();
-    w.Button(kMaximise)->click();
-    ASSERT_TRUE(w.IsMaximised());
-    w.Button(kSmall)->click();
-    EXPECT_FALSE(w.IsMaximised());
+    w.Controls().maximise->click();
+    ASSERT_TRUE(w.Frame().IsMaximised());
+    w.Controls().small->click();
+    EXPECT_FALSE(w.Frame().IsMaximised());
 }
 
 TEST_F(MainWindowModes, MaximiseTakesTheMonitorAndRestoreReturns) {
     CTarvoDlg& w = Window({900, 600});
     const QRect before = w.geometry();
-    w.Button(kMaximise)->click();
+    w.Controls().maximise->click();
     Settle();
-    EXPECT_TRUE(w.IsMaximised());
+    EXPECT_TRUE(w.Frame().IsMaximised());
     EXPECT_EQ(w.geometry(), kFakeMonitor);
-    EXPECT_EQ(w.Control(kClose)->geometry().topLeft(), QPoint(kFakeMonitor.width() - 32, 2));
-    w.Button(kMaximise)->click();
+    EXPECT_EQ(w.Controls().close->geometry().topLeft(), QPoint(kFakeMonitor.width() - 32, 2));
+    w.Controls().maximise->click();
     Settle();
-    EXPECT_FALSE(w.IsMaximised());
+    EXPECT_FALSE(w.Frame().IsMaximised());
     EXPECT_EQ(w.geometry(), before);
 }
 
@@ -60,9 +80,9 @@ TEST_F(MainWindowModes, FullScreenNeedsListedRecordings) {
     CTarvoDlg& w = Window();
     const QRect before = w.geometry();
     SendToggle(w);
-    EXPECT_FALSE(w.IsFullScreen());
+    EXPECT_FALSE(w.Frame().IsFullScreen());
     EXPECT_EQ(w.geometry(), before);
-    EXPECT_TRUE(w.Control(kPlay)->isVisible());
+    EXPECT_TRUE(w.Controls().play->isVisible());
 }
 
 TEST_F(MainWindowModes, FullScreenEntryAndExit) {
@@ -70,89 +90,87 @@ TEST_F(MainWindowModes, FullScreenEntryAndExit) {
     ListOneRecording(w);
     const QRect before = w.geometry();
     SendToggle(w);
-    ASSERT_TRUE(w.IsFullScreen());
+    ASSERT_TRUE(w.Frame().IsFullScreen());
     EXPECT_EQ(w.geometry(), kFakeMonitor);
     EXPECT_EQ(w.mask(), QRegion(0, 0, kFakeMonitor.width(), kFakeMonitor.height()));
-    EXPECT_EQ(w.Control(kVideoBackground)->geometry(), QRect(QPoint(0, 0), kFakeMonitor.size()));
-    EXPECT_EQ(w.Control(kVideoSurface)->geometry(), QRect(0, 50, 1600, 900));
-    EXPECT_FALSE(static_cast<CVideoStaticBg*>(w.Control(kVideoBackground))->HasClientEdge());
-    for (int id : {kPlay, kStop, kOpen, kClose, kGroupList, kFileList, kGSensorCurve, kLogo, kSpeed, kSmall, kHelp})
-        EXPECT_FALSE(w.Control(id)->isVisible()) << id;
-    EXPECT_EQ(w.MapWindow()->geometry(), QRect(0, 0, 1, 1));
-    EXPECT_EQ(w.SavedRect(), before);
+    EXPECT_EQ(w.Controls().videoBackground->geometry(), QRect(QPoint(0, 0), kFakeMonitor.size()));
+    EXPECT_EQ(w.Controls().videoSurface->geometry(), QRect(0, 50, 1600, 900));
+    EXPECT_FALSE(w.Controls().videoBackground->HasClientEdge());
+    for (QWidget* control : AroundTheVideo(w, true)) EXPECT_FALSE(control->isVisible()) << ControlIdOf(control);
+    EXPECT_EQ(w.Controls().mapArea->geometry(), QRect(0, 0, 1, 1));
+    EXPECT_EQ(w.Frame().SavedRect(), before);
 
     SendToggle(w);
-    EXPECT_FALSE(w.IsFullScreen());
+    EXPECT_FALSE(w.Frame().IsFullScreen());
     EXPECT_EQ(w.geometry(), before);
     EXPECT_EQ(w.mask(), MainWindowRegion(before.size(), false));
-    EXPECT_TRUE(static_cast<CVideoStaticBg*>(w.Control(kVideoBackground))->HasClientEdge());
-    for (int id : {kPlay, kStop, kOpen, kClose, kGroupList, kFileList, kGSensorCurve, kLogo, kSpeed, kSmall})
-        EXPECT_TRUE(w.Control(id)->isVisible()) << id;
+    EXPECT_TRUE(w.Controls().videoBackground->HasClientEdge());
+    for (QWidget* control : AroundTheVideo(w, false)) EXPECT_TRUE(control->isVisible()) << ControlIdOf(control);
     // The help button appears once full screen has been left; FLIP shows but stays disabled.
-    EXPECT_TRUE(w.Control(kHelp)->isVisible());
-    EXPECT_TRUE(w.Control(kFlip)->isVisible());
-    EXPECT_FALSE(w.Control(kFlip)->isEnabled());
-    EXPECT_FALSE(w.Control(kStatusBoard)->isVisible());
-    EXPECT_EQ(w.MapWindow()->geometry(), QRect(655, 48, 240, 240));
+    EXPECT_TRUE(w.Controls().help->isVisible());
+    EXPECT_TRUE(w.Controls().flip->isVisible());
+    EXPECT_FALSE(w.Controls().flip->isEnabled());
+    EXPECT_FALSE(w.Controls().statusBoard->isVisible());
+    EXPECT_EQ(w.Controls().mapArea->geometry(), QRect(655, 48, 240, 240));
 }
 
 TEST_F(MainWindowModes, DoubleClickOnTheVideoBackgroundTogglesFullScreen) {
     CTarvoDlg& w = Window();
     ListOneRecording(w);
-    QWidget* background = w.Control(kVideoBackground);
+    QWidget* background = w.Controls().videoBackground;
     QTest::mouseDClick(background, Qt::LeftButton, {}, background->rect().center());
     Settle();
-    EXPECT_TRUE(w.IsFullScreen());
+    EXPECT_TRUE(w.Frame().IsFullScreen());
 }
 
 TEST_F(MainWindowModes, MapSwitchIsIgnoredInFullScreen) {
     CTarvoDlg& w = Window();
     ListOneRecording(w);
     SendToggle(w);
-    ASSERT_TRUE(w.IsFullScreen());
-    w.OnMapSwitch();
-    EXPECT_TRUE(w.MapEnabled());
+    ASSERT_TRUE(w.Frame().IsFullScreen());
+    w.Switches().OnMapSwitch();
+    EXPECT_TRUE(w.Layout().MapEnabled());
     EXPECT_FALSE(ReadIni().contains("MAP_ENABLE"));
 }
 
 TEST_F(MainWindowModes, MapSwitchWritesItsSettingAtOnce) {
     CTarvoDlg& w = Window();
-    w.Button(kMapSwitch)->click();
-    EXPECT_FALSE(w.MapEnabled());
+    w.Controls().mapSwitch->click();
+    EXPECT_FALSE(w.Layout().MapEnabled());
     EXPECT_TRUE(ReadIni().contains("MAP_ENABLE=0"));
-    EXPECT_FALSE(w.MapWindow()->isVisible());
-    EXPECT_FALSE(w.MapWindow()->isEnabled());
-    EXPECT_EQ(w.Control(kFileList)->geometry(), QRect(555, 48, 240, 448));
-    w.Button(kMapSwitch)->click();
+    EXPECT_FALSE(w.Controls().mapArea->isVisible());
+    EXPECT_FALSE(w.Controls().mapArea->isEnabled());
+    EXPECT_EQ(w.Controls().fileList->geometry(), QRect(555, 48, 240, 448));
+    w.Controls().mapSwitch->click();
     EXPECT_TRUE(ReadIni().contains("MAP_ENABLE=1"));
-    EXPECT_TRUE(w.MapWindow()->isVisible());
-    EXPECT_EQ(w.Control(kFileList)->geometry(), QRect(555, 293, 240, 203));
+    EXPECT_TRUE(w.Controls().mapArea->isVisible());
+    EXPECT_EQ(w.Controls().fileList->geometry(), QRect(555, 293, 240, 203));
 }
 
 TEST_F(MainWindowModes, GSensorSwitchGivesTheCurveHeightToTheVideoAndBack) {
     CTarvoDlg& w = Window();
-    const QRect curve = w.Control(kGSensorCurve)->geometry();
-    w.Button(kGSensorSwitch)->click();
+    const QRect curve = w.Controls().curve->geometry();
+    w.Controls().gsensorSwitch->click();
     EXPECT_TRUE(ReadIni().contains("GSNR_ENABLE=0"));
-    EXPECT_FALSE(w.Control(kGSensorCurve)->isVisible());
-    EXPECT_EQ(w.Control(kVideoBackground)->geometry(), QRect(5, 48, 545, 293));
-    w.Button(kGSensorSwitch)->click();
+    EXPECT_FALSE(w.Controls().curve->isVisible());
+    EXPECT_EQ(w.Controls().videoBackground->geometry(), QRect(5, 48, 545, 293));
+    w.Controls().gsensorSwitch->click();
     EXPECT_TRUE(ReadIni().contains("GSNR_ENABLE=1"));
-    EXPECT_TRUE(w.Control(kGSensorCurve)->isVisible());
-    EXPECT_EQ(w.Control(kGSensorCurve)->geometry(), curve);
-    EXPECT_EQ(w.Control(kVideoBackground)->geometry(), QRect(5, 48, 545, 222));
+    EXPECT_TRUE(w.Controls().curve->isVisible());
+    EXPECT_EQ(w.Controls().curve->geometry(), curve);
+    EXPECT_EQ(w.Controls().videoBackground->geometry(), QRect(5, 48, 545, 222));
 }
 
 TEST_F(MainWindowModes, RestoreAfterMinimiseShowsTheVideoAgain) {
     CTarvoDlg& w = Window();
-    ASSERT_FALSE(w.Control(kVideoSurface)->isVisible());
-    w.Button(kMinimise)->click();
+    ASSERT_FALSE(w.Controls().videoSurface->isVisible());
+    w.Controls().minimise->click();
     Settle();
-    EXPECT_TRUE(w.IsMinimisedByButton());
+    EXPECT_TRUE(w.Frame().IsMinimisedByButton());
     w.showNormal();
     Settle();
-    EXPECT_FALSE(w.IsMinimisedByButton());
-    EXPECT_TRUE(w.Control(kVideoSurface)->isVisible());
+    EXPECT_FALSE(w.Frame().IsMinimisedByButton());
+    EXPECT_TRUE(w.Controls().videoSurface->isVisible());
 }
 
 }  // namespace

@@ -11,9 +11,14 @@
 #include <filesystem>
 
 #include "app/ControlIds.h"
-#include "controls/CGdipButton.h"
+#include "app/FolderOpener.h"
+#include "app/PanelLayout.h"
+#include "app/WindowFrame.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
 #include "controls/lists/CTarvoGroupListCtrl.h"
-#include "playback/PlaybackShared.h"
+#include "controls/CGdipButton.h"
+#include "controls/CSpeedLabelStatic.h"
+#include "controls/CVideoStaticBg.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/fixture/MovFixture.h"
 
@@ -47,9 +52,9 @@ TEST_F(MainWindowMouse, GripCannotMakeTheWindowSmallerThan800By560) {
 
 TEST_F(MainWindowMouse, GripDoesNothingWhileMaximised) {
     CTarvoDlg& w = Window();
-    w.OnMaximiseRestore();
+    w.Frame().OnMaximiseRestore();
     Settle();
-    const QSize size = w.ClientSize();
+    const QSize size = w.Frame().ClientSize();
     Drag(w, {size.width() - 5, size.height() - 5}, {900, 700});
     EXPECT_EQ(w.geometry(), kFakeMonitor);
 }
@@ -57,37 +62,37 @@ TEST_F(MainWindowMouse, GripDoesNothingWhileMaximised) {
 TEST_F(MainWindowMouse, ListSplitterDraggedToTheBottomStopsAtTwentyPixels) {
     CTarvoDlg& w = Window();
     // The list's rectangle is the requested height plus the 5 pixels below the splitter.
-    Drag(w, w.SplitVideoList().center(), {200, 559});
-    EXPECT_EQ(w.Control(kGroupList)->height(), 20 + 5);
-    EXPECT_EQ(w.Control(kVideoBackground)->height(), 560 - 99 - 20 - 71 - 48);
-    Drag(w, w.SplitVideoList().center(), {200, 300});
-    EXPECT_EQ(w.ListHeight(), 560 - 300 - 74);
-    EXPECT_EQ(w.Control(kGroupList)->height(), 186 + 5);
+    Drag(w, w.Layout().SplitVideoList().center(), {200, 559});
+    EXPECT_EQ(w.Controls().groupList->height(), 20 + 5);
+    EXPECT_EQ(w.Controls().videoBackground->height(), 560 - 99 - 20 - 71 - 48);
+    Drag(w, w.Layout().SplitVideoList().center(), {200, 300});
+    EXPECT_EQ(w.Layout().ListHeight(), 560 - 300 - 74);
+    EXPECT_EQ(w.Controls().groupList->height(), 186 + 5);
 }
 
 TEST_F(MainWindowMouse, ColumnSplitterSetsTheRightColumnWidth) {
     CTarvoDlg& w = Window();
-    Drag(w, w.SplitColumns().center(), {400, 200});
-    EXPECT_EQ(w.RightColumnWidth(), 800 - 400 - 10);
-    EXPECT_EQ(w.Control(kFileList)->geometry().left(), 800 - 5 - 390);
+    Drag(w, w.Layout().SplitColumns().center(), {400, 200});
+    EXPECT_EQ(w.Layout().RightColumnWidth(), 800 - 400 - 10);
+    EXPECT_EQ(w.Controls().fileList->geometry().left(), 800 - 5 - 390);
 }
 
 TEST_F(MainWindowMouse, MapSplitterInTheGapSetsTheMapHeight) {
     CTarvoDlg& w = Window();
     const QPoint gap(600, 290);  // between the map (to 288) and the file list (from 293)
-    ASSERT_TRUE(w.SplitMapFile().contains(gap));
-    ASSERT_FALSE(w.MapWindow()->geometry().contains(gap));
+    ASSERT_TRUE(w.Layout().SplitMapFile().contains(gap));
+    ASSERT_FALSE(w.Controls().mapArea->geometry().contains(gap));
     Drag(w, gap, {600, 148});
-    EXPECT_EQ(w.MapHeight(), 100);
-    EXPECT_EQ(w.MapWindow()->geometry(), QRect(555, 48, 240, 100));
+    EXPECT_EQ(w.Layout().MapHeight(), 100);
+    EXPECT_EQ(w.Controls().mapArea->geometry(), QRect(555, 48, 240, 100));
 }
 
 TEST_F(MainWindowMouse, CursorShowsWhatADragWouldDo) {
     CTarvoDlg& w = Window();
     const std::pair<QPoint, Qt::CursorShape> probes[] = {
         {{795, 555}, Qt::SizeFDiagCursor},
-        {w.SplitVideoList().center(), Qt::SizeVerCursor},
-        {w.SplitColumns().center(), Qt::SizeHorCursor},
+        {w.Layout().SplitVideoList().center(), Qt::SizeVerCursor},
+        {w.Layout().SplitColumns().center(), Qt::SizeHorCursor},
         {{400, 30}, Qt::ArrowCursor},
     };
     for (const auto& [pos, shape] : probes) {
@@ -115,15 +120,15 @@ TEST_F(MainWindowMouse, AClickWithoutMovingLeavesTheWindowWhereItIs) {
 
 TEST_F(MainWindowMouse, DoubleClickOnTheBackgroundMaximisesOutsideTheSpeedReadout) {
     CTarvoDlg& w = Window();
-    Send(w, QEvent::MouseButtonDblClick, w.Control(kSpeed)->geometry().center(), Qt::LeftButton);
-    EXPECT_FALSE(w.IsMaximised());
+    Send(w, QEvent::MouseButtonDblClick, w.Controls().speed->geometry().center(), Qt::LeftButton);
+    EXPECT_FALSE(w.Frame().IsMaximised());
     Send(w, QEvent::MouseButtonDblClick, {300, 30}, Qt::LeftButton);
     Settle();
-    EXPECT_TRUE(w.IsMaximised());
+    EXPECT_TRUE(w.Frame().IsMaximised());
     EXPECT_EQ(w.geometry(), kFakeMonitor);
     Send(w, QEvent::MouseButtonDblClick, {300, 30}, Qt::LeftButton);
     Settle();
-    EXPECT_FALSE(w.IsMaximised());
+    EXPECT_FALSE(w.Frame().IsMaximised());
 }
 
 // What a message box showed before the test clicked one of its buttons.
@@ -149,10 +154,6 @@ void ClickInNextBox(QMessageBox::StandardButton which, SeenBox& seen) {
 
 class DeleteByMouse : public MainWindowMouse {
 protected:
-    void TearDown() override {
-        MainWindowMouse::TearDown();
-        g_openPending = 0;
-    }
     // Two drives of the meta-track kind an hour apart; the first holds a manual event recording,
     // which takes its padlock from its name.
     std::string WriteCard() {
@@ -173,7 +174,7 @@ protected:
     }
     // A click on the row's check box; ticked tells what it must show afterwards.
     void Tick(CTarvoDlg& w, int row, bool ticked = true) {
-        auto* groups = static_cast<CTarvoGroupListCtrl*>(w.Control(ControlId::kGroupList));
+        auto* groups = w.Controls().groupList;
         const QRect cell = groups->visualRect(groups->Model()->index(row, 0));
         QTest::mouseClick(groups->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(cell.left() + 10, cell.center().y()));
@@ -183,11 +184,10 @@ protected:
 
 TEST_F(DeleteByMouse, ATickedDriveWithAnEventRecordingIsRefusedAndAPlainOneDeleted) {
     namespace fs = std::filesystem;
-    g_openPending = 0;
     const std::string card = WriteCard();
     CTarvoDlg& w = Window();
     w.OpenFolder(QString::fromStdString(card));
-    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning(); }));
     ASSERT_EQ(w.Catalog().Groups().size(), 2u);
     ASSERT_EQ(w.Catalog().Groups()[0].lockFlags, kLockManual);
     m_dialogs.realBoxes = true;
@@ -195,7 +195,7 @@ TEST_F(DeleteByMouse, ATickedDriveWithAnEventRecordingIsRefusedAndAPlainOneDelet
     Tick(w, 0);
     SeenBox refusal;
     ClickInNextBox(QMessageBox::Ok, refusal);
-    QTest::mouseClick(w.Button(kDelete), Qt::LeftButton);
+    QTest::mouseClick(w.Controls().del, Qt::LeftButton);
     EXPECT_EQ(refusal.text, Settings().LoadText(146));
     EXPECT_EQ(refusal.buttons.size(), 1);
     for (const char* name : {"DCIM/FILE0001.MOV", "DCIM/EVSW0002.MOV", "DCIM/FILE0003.MOV", "DCIM/FILE0004.MOV"})
@@ -207,7 +207,7 @@ TEST_F(DeleteByMouse, ATickedDriveWithAnEventRecordingIsRefusedAndAPlainOneDelet
     Tick(w, 1);
     SeenBox question;
     ClickInNextBox(QMessageBox::Ok, question);
-    QTest::mouseClick(w.Button(kDelete), Qt::LeftButton);
+    QTest::mouseClick(w.Controls().del, Qt::LeftButton);
     EXPECT_EQ(question.text, Settings().LoadText(129));
     EXPECT_EQ(question.buttons.size(), 2);
     EXPECT_TRUE(fs::exists(fs::path(card) / "DCIM/EVSW0002.MOV"));

@@ -7,12 +7,26 @@
 #include <QTest>
 
 #include "app/ControlIds.h"
+#include "app/MainLayout.h"
+#include "app/PanelLayout.h"
+#include "app/WindowShape.h"
 #include "app/TextIds.h"
+#include "app/WindowFrame.h"
+#include "app/WindowTimers.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
+#include "controls/CGSensorCtrl.h"
 #include "controls/CGdipButton.h"
 #include "controls/CKeldaToolTipCtrl.h"
+#include "controls/CMySliderControl.h"
 #include "controls/CPngStatic.h"
+#include "controls/CSpeedLabelStatic.h"
+#include "controls/CStatusBoardStatic.h"
+#include "controls/CVideoSlider.h"
+#include "controls/CVideoStatic.h"
+#include "controls/CVideoStaticBg.h"
 #include "tests/shell/ShellTestSupport.h"
 
 using namespace ControlId;
@@ -23,68 +37,72 @@ class MainWindowStart : public ShellTest {};
 
 TEST_F(MainWindowStart, ShowsTheStartStatesOfTheControls) {
     CTarvoDlg& w = Window();
-    EXPECT_FALSE(w.Control(kHelp)->isVisible());
-    EXPECT_FALSE(w.Control(kFlip)->isVisible());
-    EXPECT_FALSE(w.Control(kFlip)->isEnabled());
-    EXPECT_FALSE(w.Control(kBanner)->isEnabled());
-    EXPECT_FALSE(static_cast<CPngStatic*>(w.Control(kBanner))->HasImage());
-    EXPECT_EQ(w.Control(kLogo)->geometry(), QRect(8, 4, 40, 40));
-    EXPECT_TRUE(static_cast<CPngStatic*>(w.Control(kLogo))->IsColour());
-    EXPECT_FALSE(static_cast<CPngStatic*>(w.Control(kGps))->IsColour());
-    EXPECT_FALSE(w.Control(kStatusBoard)->isVisible());
-    EXPECT_FALSE(w.Control(kVideoSurface)->isVisible());
-    EXPECT_TRUE(w.Control(kVideoBackground)->isVisible());
-    EXPECT_TRUE(w.Control(kGSensorCurve)->isVisible());
-    EXPECT_TRUE(w.MapWindow()->isVisible());
+    EXPECT_FALSE(w.Controls().help->isVisible());
+    EXPECT_FALSE(w.Controls().flip->isVisible());
+    EXPECT_FALSE(w.Controls().flip->isEnabled());
+    EXPECT_FALSE(w.Controls().banner->isEnabled());
+    EXPECT_FALSE(w.Controls().banner->HasImage());
+    EXPECT_EQ(w.Controls().logo->geometry(), QRect(8, 4, 40, 40));
+    EXPECT_TRUE(w.Controls().logo->IsColour());
+    EXPECT_FALSE(w.Controls().gps->IsColour());
+    EXPECT_FALSE(w.Controls().statusBoard->isVisible());
+    EXPECT_FALSE(w.Controls().videoSurface->isVisible());
+    EXPECT_TRUE(w.Controls().videoBackground->isVisible());
+    EXPECT_TRUE(w.Controls().curve->isVisible());
+    EXPECT_TRUE(w.Controls().mapArea->isVisible());
     EXPECT_TRUE(w.windowIcon().availableSizes().contains(QSize(128, 128)));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Velidor"));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(w.IsTimerActive(TimerId::kApplySeek));
-    EXPECT_TRUE(w.IsTimerActive(TimerId::kDelayedOpen));
-    for (int id : {kPlay, kStop, kNext, kFast, kOpen, kSnap, kSave, kDelete, kLoop, kKml, kMapSwitch,
-                   kGSensorSwitch, kLock, kClose, kMaximise, kMinimise, kMute, kSmall, kMedium, kLarge})
-        EXPECT_TRUE(w.Control(id)->isVisible()) << id;
+    EXPECT_TRUE(w.Timers().IsActive(TimerId::kApplySeek));
+    EXPECT_TRUE(w.Timers().IsActive(TimerId::kDelayedOpen));
+    const MainWindowControls& c = w.Controls();
+    for (CGdipButton* button : {c.play, c.stop, c.next, c.fast, c.open, c.snap, c.save, c.del, c.loop, c.kml,
+                                c.mapSwitch, c.gsensorSwitch, c.lock, c.close, c.maximise, c.minimise, c.mute,
+                                c.small, c.medium, c.large})
+        EXPECT_TRUE(button->isVisible()) << ControlIdOf(button);
 }
 
 TEST_F(MainWindowStart, ButtonsCarryTheirSkinImagesAndToggleModes) {
     CTarvoDlg& w = Window();
+    const MainWindowControls& c = w.Controls();
     struct Row {
-        int id;
+        CGdipButton* button;
         bool toggling;
-    } rows[] = {{kPlay, true}, {kLoop, true}, {kMute, true}, {kStop, false}, {kOpen, false}, {kClose, false}};
+    } rows[] = {{c.play, true}, {c.loop, true}, {c.mute, true}, {c.stop, false}, {c.open, false}, {c.close, false}};
     for (const Row& r : rows) {
-        CGdipButton* b = w.Button(r.id);
-        ASSERT_NE(b, nullptr) << r.id;
-        EXPECT_FALSE(b->m_pStdImage->IsNull()) << r.id;
-        EXPECT_EQ(b->m_bToggle, r.toggling) << r.id;
+        const int id = ControlIdOf(r.button);
+        EXPECT_FALSE(r.button->m_pStdImage->IsNull()) << id;
+        EXPECT_EQ(r.button->m_bToggle, r.toggling) << id;
     }
 }
 
 TEST_F(MainWindowStart, EveryControlStandsWhereTheLayoutPutsIt) {
     for (QSize size : {QSize(800, 560), QSize(1280, 800), QSize(1920, 1080)}) {
         CTarvoDlg& w = Window(size);
-        ASSERT_EQ(w.ClientSize(), size);
+        ASSERT_EQ(w.Frame().ClientSize(), size);
         LayoutInput in;
         in.client = size;
-        in.gsensorHeight = w.Control(kGSensorCurve)->height();
+        in.gsensorHeight = w.Controls().curve->height();
         const MainLayout l = ComputeMainLayout(in);
-        const std::pair<int, QRect> placed[] = {
-            {kClose, l.close},         {kMaximise, l.maximise}, {kMinimise, l.minimise},
-            {kHelp, l.help},           {kLarge, l.large},       {kMedium, l.medium},
-            {kSmall, l.small},         {kFileList, l.fileList}, {kVideoBackground, l.videoBackground},
-            {kStatusBoard, l.statusBoard}, {kPositionSlider, l.positionSlider},
-            {kGSensorCurve, l.gsensorCurve}, {kGroupList, l.groupList}, {kOpen, l.open},
-            {kSnap, l.snap},           {kSave, l.save},         {kDelete, l.del},
-            {kNext, l.next},           {kStop, l.stop},         {kPlay, l.play},
-            {kFast, l.fast},           {kMute, l.mute},         {kVolumeSlider, l.volumeSlider},
-            {kLoop, l.switches[0]},    {kKml, l.switches[1]},   {kMapSwitch, l.switches[2]},
-            {kGSensorSwitch, l.switches[3]}, {kLock, l.switches[4]},
+        const MainWindowControls& c = w.Controls();
+        const std::pair<QWidget*, QRect> placed[] = {
+            {c.close, l.close},         {c.maximise, l.maximise}, {c.minimise, l.minimise},
+            {c.help, l.help},           {c.large, l.large},       {c.medium, l.medium},
+            {c.small, l.small},         {c.fileList, l.fileList}, {c.videoBackground, l.videoBackground},
+            {c.statusBoard, l.statusBoard}, {c.positionSlider, l.positionSlider},
+            {c.curve, l.gsensorCurve},  {c.groupList, l.groupList}, {c.open, l.open},
+            {c.snap, l.snap},           {c.save, l.save},         {c.del, l.del},
+            {c.next, l.next},           {c.stop, l.stop},         {c.play, l.play},
+            {c.fast, l.fast},           {c.mute, l.mute},         {c.volumeSlider, l.volumeSlider},
+            {c.loop, l.switches[0]},    {c.kml, l.switches[1]},   {c.mapSwitch, l.switches[2]},
+            {c.gsensorSwitch, l.switches[3]}, {c.lock, l.switches[4]},
         };
-        for (const auto& [id, rect] : placed) EXPECT_EQ(w.Control(id)->geometry(), rect) << id << " at " << size.width();
-        EXPECT_EQ(w.MapWindow()->geometry(), l.mapWindow);
-        EXPECT_EQ(w.Control(kVideoSurface)->geometry(), l.videoBackground.adjusted(2, 2, -2, -2));
-        EXPECT_EQ(w.SplitColumns(), l.splitColumns);
-        EXPECT_EQ(w.SplitVideoList(), l.splitVideoList);
+        for (const auto& [control, rect] : placed)
+            EXPECT_EQ(control->geometry(), rect) << ControlIdOf(control) << " at " << size.width();
+        EXPECT_EQ(w.Controls().mapArea->geometry(), l.mapWindow);
+        EXPECT_EQ(w.Controls().videoSurface->geometry(), l.videoBackground.adjusted(2, 2, -2, -2));
+        EXPECT_EQ(w.Layout().SplitColumns(), l.splitColumns);
+        EXPECT_EQ(w.Layout().SplitVideoList(), l.splitVideoList);
         EXPECT_EQ(w.mask(), MainWindowRegion(size, false));
     }
 }
@@ -98,7 +116,7 @@ TEST_F(MainWindowStart, MissingEngineIsReportedOnceAndTheWindowStillWorks) {
     EXPECT_EQ(m_dialogs.messages[0].text, Settings().LoadText(TextId::kEngineMissing));
     EXPECT_FALSE(m_dialogs.messages[0].text.isEmpty());
     w.resize(1280, 800);
-    w.Button(kLarge)->click();
+    w.Controls().large->click();
     Settle();
     EXPECT_EQ(m_dialogs.messages.size(), 1u);
     EXPECT_EQ(w.geometry(), kFakeMonitor);
@@ -124,11 +142,12 @@ TEST_F(MainWindowStart, ToolTipsCarryTheTextsOfTheLanguage) {
         CKeldaToolTipCtrl* tips = w.ToolTips();
         ASSERT_NE(tips, nullptr);
         EXPECT_EQ(tips->m_toolWindows.size(), 23u) << lang;
-        const std::pair<int, int> tools[] = {
-            {kNext, TextId::kTipSlower}, {kPlay, TextId::kTipPlay}, {kHelp, TextId::kTipAbout},
-            {kVolumeSlider, TextId::kTipVolume}, {kSpeed, TextId::kTipSpeedUnit}, {kSmall, TextId::kTipSmallWindow}};
-        for (const auto& [id, text] : tools) {
-            QWidget* tool = w.Control(id);
+        const MainWindowControls& c = w.Controls();
+        const std::pair<QWidget*, int> tools[] = {
+            {c.next, TextId::kTipSlower},         {c.play, TextId::kTipPlay},        {c.help, TextId::kTipAbout},
+            {c.volumeSlider, TextId::kTipVolume}, {c.speed, TextId::kTipSpeedUnit}, {c.small, TextId::kTipSmallWindow}};
+        for (const auto& [tool, text] : tools) {
+            const int id = ControlIdOf(tool);
             ASSERT_TRUE(tips->ShowTip(tool, tool->mapToGlobal(tool->rect().center()))) << id;
             EXPECT_EQ(tips->CurrentText(), Settings().LoadText(text)) << lang << " " << id;
             EXPECT_FALSE(tips->CurrentText().isEmpty()) << lang << " " << id;
@@ -146,12 +165,12 @@ TEST_F(MainWindowStart, StartsAtTheStoredPosition) {
     options.dialogs = &m_dialogs;
     CTarvoDlg w(Settings(), options);
     EXPECT_EQ(w.geometry(), QRect(0, 20, 800, 570));
-    EXPECT_EQ(w.ClientSize(), QSize(800, 570));
+    EXPECT_EQ(w.Frame().ClientSize(), QSize(800, 570));
 }
 
 TEST_F(MainWindowStart, EscapeNeverClosesAndEnterPressesPlay) {
     CTarvoDlg& w = Window();
-    CGdipButton* play = w.Button(kPlay);
+    CGdipButton* play = w.Controls().play;
     int clicks = 0;
     QObject::connect(play, &QAbstractButton::clicked, [&clicks] { ++clicks; });
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -171,16 +190,16 @@ TEST_F(MainWindowStart, EnterStillPressesPlayInFullScreen) {
     ListOneRecording(w);
     CWindowMessageEvent toggle(WindowMessage::kToggleFullScreen);
     QCoreApplication::sendEvent(&w, &toggle);
-    ASSERT_TRUE(w.IsFullScreen());
-    ASSERT_FALSE(w.Control(kPlay)->isVisible());
+    ASSERT_TRUE(w.Frame().IsFullScreen());
+    ASSERT_FALSE(w.Controls().play->isVisible());
     QTest::keyClick(&w, Qt::Key_Return);
-    EXPECT_TRUE(w.Button(kPlay)->IsAlternate());
+    EXPECT_TRUE(w.Controls().play->IsAlternate());
 }
 
 TEST_F(MainWindowStart, CloseButtonStoresTheWindowPosition) {
     CTarvoDlg& w = Window({900, 600});
     const QRect frame = w.geometry();
-    w.Button(kClose)->click();
+    w.Controls().close->click();
     Settle();
     EXPECT_FALSE(w.isVisible());
     const QByteArray ini = ReadIni();
@@ -191,7 +210,7 @@ TEST_F(MainWindowStart, CloseButtonStoresTheWindowPosition) {
 
 TEST_F(MainWindowStart, ClosingTheWindowEndsTheEventLoopWithStatusZero) {
     CTarvoDlg& w = Window();
-    QTimer::singleShot(0, &w, [&w] { w.Button(kClose)->click(); });
+    QTimer::singleShot(0, &w, [&w] { w.Controls().close->click(); });
     QTimer guard;  // only keeps a broken close from hanging the run
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -204,19 +223,19 @@ TEST_F(MainWindowStart, ClosingTheWindowEndsTheEventLoopWithStatusZero) {
 TEST_F(MainWindowStart, EverySizeChangeRestartsTheSliderResetTimer) {
     CTarvoDlg& w = Window();
     // Once the start-up run of the timer is over, a resize must start it again.
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.IsTimerActive(TimerId::kSliderReset); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.Timers().IsActive(TimerId::kSliderReset); }, 10000));
     w.resize(1000, 700);
     Settle();
-    EXPECT_TRUE(w.IsTimerActive(TimerId::kSliderReset));
+    EXPECT_TRUE(w.Timers().IsActive(TimerId::kSliderReset));
 }
 
 TEST_F(MainWindowStart, SwitchedOffCurveAndMapStayOffAtStart) {
     WriteIni("[UI]\nMAP_ENABLE=0\nGSNR_ENABLE=0\n");
     CTarvoDlg& w = Window();
-    EXPECT_FALSE(w.Control(kGSensorCurve)->isVisible());
-    EXPECT_FALSE(w.MapWindow()->isVisible());
-    EXPECT_EQ(w.Control(kFileList)->geometry(), QRect(555, 48, 240, 448));
-    EXPECT_EQ(w.Control(kVideoBackground)->geometry(), QRect(5, 48, 545, 293));
+    EXPECT_FALSE(w.Controls().curve->isVisible());
+    EXPECT_FALSE(w.Controls().mapArea->isVisible());
+    EXPECT_EQ(w.Controls().fileList->geometry(), QRect(555, 48, 240, 448));
+    EXPECT_EQ(w.Controls().videoBackground->geometry(), QRect(5, 48, 545, 293));
 }
 
 }  // namespace

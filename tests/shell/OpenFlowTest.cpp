@@ -1,7 +1,6 @@
 // OPEN in the main window: the scan runs beside the window, which keeps working while the commands
 // on recordings wait; the earliest recording opens five ticks of the delayed-open timer later.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <atomic>
 #include <condition_variable>
@@ -10,15 +9,18 @@
 #include <thread>
 
 #include "app/ControlIds.h"
+#include "app/FolderOpener.h"
+#include "app/PanelLayout.h"
+#include "app/WindowTimers.h"
+#include "catalogue/FolderWalk.h"
 #include "common/TimerIds.h"
 #include "common/WindowMessages.h"
-#include "catalogue/FolderWalk.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "tests/playback/FakePlayback.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/support/WindowTicks.h"
 #include "tools/fixture/MovFixture.h"
 
 namespace {
@@ -74,7 +76,6 @@ class OpenFlow : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        g_openPending = 0;
         m_card = std::filesystem::path(MakeFolder("card").toStdString());
         // Three recordings of one drive in A, the earliest of all in B.
         WriteRecording(m_card / "A" / "FILE0002.MOV", "2014-07-30 18:06:09");
@@ -85,9 +86,8 @@ protected:
     void TearDown() override {
         m_gate.Release();
         ShellTest::TearDown();
-        g_openPending = 0;
     }
-    CVideoStatic& Video(CTarvoDlg& w) { return *static_cast<CVideoStatic*>(w.Control(kVideoSurface)); }
+    CVideoStatic& Video(CTarvoDlg& w) { return *w.Controls().videoSurface; }
     QString Card() const { return QString::fromStdString(m_card.string()); }
 
     std::filesystem::path m_card;
@@ -99,42 +99,42 @@ TEST_F(OpenFlow, ScanRunsBesideTheWindowAndTheEarliestRecordingOpensFiveTicksAft
     m_dialogs.nextPick = Card();
     CTarvoDlg& w = Window();
     m_dialogs.messages.clear();  // the missing engine's warning
-    w.Button(kOpen)->click();
+    w.Controls().open->click();
 
     ASSERT_TRUE(WaitUntil([&] { return m_gate.Waiting(); }));
-    EXPECT_TRUE(w.IsScanning());
+    EXPECT_TRUE(w.Opener().IsScanning());
     EXPECT_TRUE(Video(w).isVisible());
     EXPECT_TRUE(Video(w).IsOverlayShown());
     // The counter follows the scan while the window goes on handling events; it shows the files
     // handled before the one examined last, so two of A's three.
     EXPECT_TRUE(WaitUntil([&] { return Video(w).OverlayNumber() == 2; }));
-    EXPECT_EQ(g_openPending.load(), 1);
-    EXPECT_TRUE(w.IsTimerActive(TimerId::kOpenGuard));
+    EXPECT_TRUE(w.Playback().Guard().IsPending());
+    EXPECT_TRUE(w.Timers().IsActive(TimerId::kOpenGuard));
 
     // Commands on recordings and playback wait; the window's own commands work.
     const int rate = w.Playback().RateIndex();
-    for (int id : {kFast, kPlay, kStop, kDelete, kSave, kLock, kKml, kSnap}) w.Button(id)->click();
-    w.Button(kOpen)->click();
+    const MainWindowControls& c = w.Controls();
+    for (CGdipButton* button : {c.fast, c.play, c.stop, c.del, c.save, c.lock, c.kml, c.snap}) button->click();
+    w.Controls().open->click();
     EXPECT_EQ(w.Playback().RateIndex(), rate);
     EXPECT_TRUE(m_dialogs.asked.empty());
     EXPECT_TRUE(m_dialogs.messages.empty());
     EXPECT_EQ(m_dialogs.pickTitles.size(), 1);
-    const bool map = w.MapEnabled();
-    w.Button(kMapSwitch)->click();
-    EXPECT_NE(w.MapEnabled(), map);
-    w.Button(kMapSwitch)->click();
+    const bool map = w.Layout().MapEnabled();
+    w.Controls().mapSwitch->click();
+    EXPECT_NE(w.Layout().MapEnabled(), map);
+    w.Controls().mapSwitch->click();
 
-    QElapsedTimer sinceScan;
+    const DelayedOpenTicks ticks(w);
     m_gate.Release();
-    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning(); }));
-    sinceScan.start();
+    ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning(); }));
     EXPECT_FALSE(Video(w).IsOverlayShown());
     EXPECT_EQ(w.Catalog().Entries().size(), 4u);
     EXPECT_EQ(w.Catalog().Groups().size(), 1u);
     EXPECT_TRUE(w.Playback().CurrentPath().empty());  // not at once
 
     ASSERT_TRUE(WaitUntil([&] { return !w.Playback().CurrentPath().empty(); }));
-    EXPECT_GE(sinceScan.elapsed(), 350);  // five 100 ms ticks, less the timer's coarseness
+    EXPECT_TRUE(ticks.OpenedAfter(5));
     EXPECT_EQ(w.Playback().CurrentPath(), (m_card / "B" / "FILE0001.MOV").string());
     EXPECT_EQ(w.Catalog().GetCurrentEntry(), 0);
 }
@@ -144,25 +144,26 @@ TEST_F(OpenFlow, OpenDuringThePendingOpenOfAListedCardDoesNothing) {
     m_media = &engine;
     m_dialogs.nextPick = Card();
     CTarvoDlg& w = Window();
-    w.Button(kOpen)->click();
-    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning() && !w.Catalog().IsEmpty(); }));
-    ASSERT_EQ(g_openPending.load(), 1);
-    w.Button(kOpen)->click();
+    w.Controls().open->click();
+    ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning() && !w.Catalog().IsEmpty(); }));
+    ASSERT_TRUE(w.Playback().Guard().IsPending());
+    w.Controls().open->click();
     EXPECT_EQ(m_dialogs.pickTitles.size(), 1);
     // The guard's timer clears it; then OPEN asks again.
-    g_openPending = 0;
+    w.Playback().OnTimer(TimerId::kOpenGuard);
     m_dialogs.nextPick.reset();
-    w.Button(kOpen)->click();
+    w.Controls().open->click();
     EXPECT_EQ(m_dialogs.pickTitles.size(), 2);
+    m_window.reset();  // before the engine it drives
 }
 
 // Without an engine no time report would end the opening guard: a listed card leaves the lists free.
 TEST_F(OpenFlow, WithoutAnEngineTheListedCardLeavesTheListsFree) {
     m_dialogs.nextPick = Card();
     CTarvoDlg& w = Window();
-    w.Button(kOpen)->click();
-    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning() && !w.Catalog().IsEmpty(); }));
-    EXPECT_EQ(g_openPending.load(), 0);
+    w.Controls().open->click();
+    ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning() && !w.Catalog().IsEmpty(); }));
+    EXPECT_FALSE(w.Playback().Guard().IsPending());
     CWindowMessageEvent open(WindowMessage::kOpenFile, 2);
     QCoreApplication::sendEvent(&w, &open);
     EXPECT_EQ(w.Catalog().GetCurrentEntry(), 2);
@@ -172,15 +173,15 @@ TEST_F(OpenFlow, WithoutAnEngineTheListedCardLeavesTheListsFree) {
 TEST_F(OpenFlow, CancellingTheFolderDialogStillReturnsToNormalSpeed) {
     CTarvoDlg& w = Window();
     ListOneRecording(w);
-    w.Button(kFast)->click();
-    w.Button(kFast)->click();
+    w.Controls().fast->click();
+    w.Controls().fast->click();
     ASSERT_EQ(w.Playback().RateIndex(), 9);
     m_dialogs.nextPick.reset();
-    w.Button(kOpen)->click();
+    w.Controls().open->click();
     EXPECT_EQ(m_dialogs.pickTitles.size(), 1);
     EXPECT_EQ(w.Playback().RateIndex(), 7);
     EXPECT_FALSE(w.Catalog().IsEmpty());  // the listed recordings stay
-    EXPECT_FALSE(w.IsScanning());
+    EXPECT_FALSE(w.Opener().IsScanning());
 }
 
 TEST_F(OpenFlow, FoldersWithoutRecordingsEndSilently) {
@@ -191,10 +192,10 @@ TEST_F(OpenFlow, FoldersWithoutRecordingsEndSilently) {
         CTarvoDlg& w = Window();
         m_dialogs.messages.clear();  // the missing engine's warning
         m_dialogs.nextPick = folder;
-        w.Button(kOpen)->click();
-        ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning(); }));
+        w.Controls().open->click();
+        ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning(); }));
         EXPECT_TRUE(w.Catalog().IsEmpty());
-        EXPECT_EQ(g_openPending.load(), 0);
+        EXPECT_FALSE(w.Playback().Guard().IsPending());
         QTest::qWait(700);
         EXPECT_TRUE(w.Playback().CurrentPath().empty());
         EXPECT_TRUE(m_dialogs.messages.empty());
@@ -208,7 +209,7 @@ TEST_F(OpenFlow, TheFolderOfTheCommandLineOpensWithoutBeingRemembered) {
     WriteIni(ini);
     CTarvoDlg& w = Window();
     w.OpenFolder(Card());
-    ASSERT_TRUE(WaitUntil([&] { return !w.IsScanning() && !w.Playback().CurrentPath().empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !w.Opener().IsScanning() && !w.Playback().CurrentPath().empty(); }));
     EXPECT_EQ(w.Catalog().Entries().size(), 4u);
     EXPECT_TRUE(m_dialogs.pickTitles.isEmpty());
     w.close();
@@ -216,7 +217,8 @@ TEST_F(OpenFlow, TheFolderOfTheCommandLineOpensWithoutBeingRemembered) {
 }
 
 TEST_F(OpenFlow, ClosingTheWindowDuringAScanStopsTheScan) {
-    // Forty slow folders: the scan would take seconds.
+    // Forty slow folders: the scan would list the card, A, B, C and C's forty.
+    constexpr int kFolders = 4 + 40;
     for (int i = 0; i < 40; ++i)
         WriteRecording(m_card / "C" / ("F" + std::to_string(100 + i)) / "FILE.MOV", "2014-07-30 20:00:00");
     GatedSource slow("/never-gated/");
@@ -226,9 +228,13 @@ TEST_F(OpenFlow, ClosingTheWindowDuringAScanStopsTheScan) {
     w.OpenFolder(Card());
     ASSERT_TRUE(WaitUntil([&] { return slow.Lists() >= 3; }));
     EXPECT_TRUE(w.close());
-    EXPECT_FALSE(w.IsScanning());
+    EXPECT_FALSE(w.Opener().IsScanning());
     EXPECT_FALSE(w.isVisible());
-    EXPECT_LT(slow.Lists(), 20);
+    // The scan's thread has ended with the close: it lists no more, and it never got through the card.
+    const int listed = slow.Lists();
+    QTest::qWait(300);
+    EXPECT_EQ(slow.Lists(), listed);
+    EXPECT_LT(listed, kFolders);
 }
 
 }  // namespace

@@ -1,39 +1,9 @@
 #include "tests/shell/ShellTestSupport.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QTest>
-
-int FakeDialogs::RunModal(QDialog& dialog) {
-    QStringList texts;
-    for (const QLabel* label : dialog.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (!label->text().isEmpty()) texts << label->text();
-    dialogs.push_back({dialog.windowTitle(), &dialog, texts});
-    return QDialog::Accepted;
-}
-
-void FakeDialogs::ShowMessage(QWidget*, const QString& caption, const QString& text) {
-    messages.push_back({caption, text});
-}
-
-std::optional<QString> FakeDialogs::PickFolder(QWidget*, const QString& title, const QString& initialFolder) {
-    pickTitles << title;
-    pickInitialFolders << initialFolder;
-    return nextPick;
-}
-
-bool FakeDialogs::AskMessage(QWidget* owner, const QString& caption, const QString& text, bool withCancel,
-                             bool warning) {
-    asked.push_back({caption, text, withCancel, warning});
-    if (realBoxes) return QtShellDialogs().AskMessage(owner, caption, text, withCancel, warning);
-    if (askAnswers.empty()) return true;
-    const bool answer = askAnswers.front();
-    askAnswers.erase(askAnswers.begin());
-    return answer;
-}
 
 void ShellTest::SetUp() { ASSERT_TRUE(m_dir.isValid()); }
 

@@ -1,5 +1,5 @@
-// Test helpers: dialogs that answer at once, a settings file in a temporary folder, a main window
-// on a fake monitor without the engine.
+// Test helpers: a settings file in a temporary folder, a main window on a fake monitor without the
+// engine, its dialogs answered at once.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,44 +15,8 @@
 
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
-#include "app/ShellDialogs.h"
 #include "catalogue/FileOperations.h"
-
-struct ShownMessage {
-    QString caption;
-    QString text;
-};
-
-struct ShownDialog {
-    QString title;
-    const QDialog* address;
-    QStringList texts;  // the dialog's labels, in creation order
-};
-
-class FakeDialogs : public IShellDialogs {
-public:
-    int RunModal(QDialog& dialog) override;
-    void ShowMessage(QWidget* owner, const QString& caption, const QString& text) override;
-    std::optional<QString> PickFolder(QWidget* owner, const QString& title, const QString& initialFolder) override;
-
-    std::vector<ShownMessage> messages;
-    std::vector<ShownDialog> dialogs;
-    QStringList pickTitles;
-    QStringList pickInitialFolders;
-    std::optional<QString> nextPick;  // the answer of the next folder browser; empty: Cancel
-
-    // The boxes with buttons: each asked one is recorded; the answers are taken in order (OK when none left).
-    bool AskMessage(QWidget* owner, const QString& caption, const QString& text, bool withCancel, bool warning) override;
-    struct Asked {
-        QString caption;
-        QString text;
-        bool withCancel;
-        bool warning;
-    };
-    std::vector<Asked> asked;
-    std::vector<bool> askAnswers;
-    bool realBoxes = false;  // show a real message box instead, for the test to answer with the mouse
-};
+#include "tests/support/FakeDialogs.h"
 
 // A library name no system has, so the engine stays unloaded.
 inline constexpr char kMissingEngine[] = "libnorvik-absent-engine.so.0";

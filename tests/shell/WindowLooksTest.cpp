@@ -6,7 +6,11 @@
 #include <QTableView>
 
 #include "app/ControlIds.h"
+#include "app/WindowFrame.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "common/WindowMessages.h"
+#include "controls/CKeldaToolTipCtrl.h"
 #include "tests/shell/ShellTestSupport.h"
 
 using namespace ControlId;
@@ -37,7 +41,7 @@ TEST_F(WindowLooks, GripIsDrawnExceptInFullScreen) {
     EXPECT_GT(GripPixels(OwnPaint(w)), 20);
     CWindowMessageEvent toggle(WindowMessage::kToggleFullScreen);
     QCoreApplication::sendEvent(&w, &toggle);
-    ASSERT_TRUE(w.IsFullScreen());
+    ASSERT_TRUE(w.Frame().IsFullScreen());
     EXPECT_EQ(GripPixels(OwnPaint(w)), 0);
     CWindowMessageEvent back(WindowMessage::kToggleFullScreen);
     QCoreApplication::sendEvent(&w, &back);
@@ -46,9 +50,8 @@ TEST_F(WindowLooks, GripIsDrawnExceptInFullScreen) {
 
 TEST_F(WindowLooks, HeaderRightOfTheLastColumnHasTheHeadersColour) {
     CTarvoDlg& w = Window({1600, 1000});
-    for (int id : {kGroupList, kFileList}) {
-        auto* table = qobject_cast<QTableView*>(w.Control(id));
-        ASSERT_NE(table, nullptr) << id;
+    for (QTableView* table : std::initializer_list<QTableView*>{w.Controls().groupList, w.Controls().fileList}) {
+        const int id = ControlIdOf(table);
         QHeaderView* header = table->horizontalHeader();
         for (int c = 0; c < header->count() && header->length() + 10 >= header->width(); ++c) header->resizeSection(c, 20);
         ASSERT_LT(header->length() + 10, header->width()) << id << ": the list is not wider than its columns";

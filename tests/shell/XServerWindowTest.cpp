@@ -12,8 +12,10 @@
 #include "app/ControlIds.h"
 #include "app/Languages.h"
 #include "app/TextIds.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "controls/CGdipButton.h"
 #include "controls/CKeldaToolTipCtrl.h"
+#include "controls/CVideoStaticBg.h"
 #include "tests/shell/ShellTestSupport.h"
 
 // Last: Xlib's macros (None, KeyPress, ...) would clash with the names above.
@@ -84,12 +86,11 @@ TEST_F(XServerWindow, RealMousePressOrKeyPressHidesTheBalloon) {
     CTarvoDlg& w = Window({900, 600});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     CKeldaToolTipCtrl* tips = w.ToolTips();
-    QWidget* play = w.Control(ControlId::kPlay);
+    QWidget* play = w.Controls().play;
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     ASSERT_TRUE(XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor)) << "no XTest extension";
 
-    for (QWidget* target : {w.Control(ControlId::kVideoBackground), w.Control(ControlId::kGroupList),
-                            static_cast<QWidget*>(&w)}) {
+    for (QWidget* target : std::initializer_list<QWidget*>{w.Controls().videoBackground, w.Controls().groupList, &w}) {
         ASSERT_TRUE(tips->ShowTip(play, play->mapToGlobal(play->rect().center())));
         ASSERT_TRUE(WaitUntil([&] { return tips->IsTipVisible(); }, 2000));
         const QPoint at = target == &w ? w.mapToGlobal(QPoint(300, 20)) : target->mapToGlobal(target->rect().center());

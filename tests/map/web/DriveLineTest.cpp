@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "WebHarness.h"
+#include "common/PositionSliderState.h"
 #include "map/MapChannel.h"
 #include "map/core/MapCommands.h"
 #include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
 #include "tests/core/TestFiles.h"
 #include "tests/playback/FakePlayback.h"
 
@@ -45,8 +45,6 @@ struct PageMap : IMapView {
 class DriveLinePage : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_openPending = 0;
-        g_lastOpenTick = 0;
         WebHarness::Get().Handler().SetChannelObject(QString::fromLatin1(CMapChannel::kObjectName), &object);
         browser = WebHarness::Get().Open("file:///res/osm.html");
         WebHarness::Get().Handler().SetChannelObject({}, nullptr);
@@ -86,7 +84,8 @@ TEST_F(DriveLinePage, AClickNearTheLineOpensTheRecordingOfTheNearestSampleAtItsT
     FakeInhibitor inhibitor;
     PageMap map;
     map.page = page;
-    PlaybackController controller{engine, catalog, telemetry, host, inhibitor};
+    PositionSliderState slider;
+    PlaybackController controller{engine, catalog, telemetry, host, inhibitor, host, slider};
     controller.AttachDriveViews({nullptr, nullptr, &map});
     QObject::connect(&object, &CMapChannel::drivePointChosen, &object,
                      [&](double drive, double index) { controller.OnDrivePointChosen(drive, index); });

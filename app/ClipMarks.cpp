@@ -1,84 +1,103 @@
-// The main window's clip commands: marks at the playing time (I, O) or at a point of the position
-// slider (its right-click menu), and the export of the span between them beside the window.
+#include "app/ClipMarks.h"
+
 #include <QMenu>
 #include <QProgressDialog>
+#include <QShortcut>
 #include <algorithm>
 
-#include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/ClipExportTask.h"
-#include "app/ControlIds.h"
 #include "app/KmlFolder.h"
 #include "app/Languages.h"
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
+#include "app/WindowBusy.h"
+#include "common/PositionSliderState.h"
 #include "controls/CGSensorCtrl.h"
 #include "controls/CVideoSlider.h"
 #include "export/ClipSpan.h"
-#include "playback/PlaybackController.h"
-#include "playback/PlaybackShared.h"
-
-using namespace ControlId;
+#include "playback/IMediaEngine.h"
 
 namespace {
 
 // Length of the current recording in ms as the slider divides it.
-int64_t LengthMs(CVlcPlayer& engine, const RecordingEntry& entry) {
+int64_t LengthMs(const IMediaEngine& engine, const RecordingEntry& entry) {
     const int64_t length = engine.GetLength();
     return length > 0 ? length : int64_t(entry.info.durationMs);
 }
 
 }  // namespace
 
-std::optional<int64_t> CTarvoDlg::CurrentInstantMs(std::optional<int> sliderPosition) const {
-    const int entry = const_cast<CRecordingCatalog&>(m_catalog).GetCurrentEntry();
+ClipMarks::ClipMarks(QWidget& window, CTarvoSettings& settings, IShellDialogs& dialogs, CRecordingCatalog& catalog,
+                     IMediaEngine& media, const PositionSliderState& sliderState, CVideoSlider& slider,
+                     CGSensorCtrl& curve, const WindowBusy& busy)
+    : m_window(window),
+      m_settings(settings),
+      m_dialogs(dialogs),
+      m_catalog(catalog),
+      m_media(media),
+      m_sliderState(sliderState),
+      m_slider(slider),
+      m_curve(curve),
+      m_busy(busy) {
+    new QShortcut(QKeySequence(Qt::Key_I), &m_window, this, [this] { OnMarkStart(); });
+    new QShortcut(QKeySequence(Qt::Key_O), &m_window, this, [this] { OnMarkEnd(); });
+    m_slider.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_slider, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+        if (m_busy.Any()) return;
+        BuildSliderMenu(m_slider.PositionAtX(pos.x()))->exec(m_slider.mapToGlobal(pos));
+    });
+}
+
+ClipMarks::~ClipMarks() = default;
+
+QProgressDialog* ClipMarks::ProgressDialog() const { return m_clipProgress; }
+
+std::optional<int64_t> ClipMarks::InstantMs(std::optional<int> sliderPosition) const {
+    const int entry = m_catalog.GetCurrentEntry();
     if (entry < 0 || size_t(entry) >= m_catalog.Entries().size()) return std::nullopt;
     const RecordingEntry& e = m_catalog.Entries()[size_t(entry)];
-    const int64_t length = LengthMs(*m_engine, e);
+    const int64_t length = LengthMs(m_media, e);
     int64_t into = 0;
     if (sliderPosition) {
-        const int scale = std::max(1, g_nSliderScale.load());
-        into = int64_t(double(*sliderPosition - g_nSliderOffset.load()) / scale * double(length));
+        const int scale = std::max(1, m_sliderState.Scale());
+        into = int64_t(double(*sliderPosition - m_sliderState.Offset()) / scale * double(length));
     } else {
-        into = std::max<int64_t>(m_engine->GetTime(), 0);
+        into = std::max<int64_t>(m_media.GetTime(), 0);
     }
     // Within the recording as the catalogue knows it, so that a mark at its very end stays in its drive.
     const int64_t last = e.info.durationMs ? std::min<int64_t>(length, e.info.durationMs) : length;
     return EntryStartMs(e) + std::clamp<int64_t>(into, 0, last);
 }
 
-QProgressDialog* CTarvoDlg::ClipProgressDialog() const { return m_clipProgress; }
-
-void CTarvoDlg::OnMarkStart(std::optional<int> sliderPosition) {
-    if (const auto at = CurrentInstantMs(sliderPosition)) m_markStartMs = *at;
-    ShowClipMarks();
+void ClipMarks::OnMarkStart(std::optional<int> sliderPosition) {
+    if (const auto at = InstantMs(sliderPosition)) m_markStartMs = *at;
+    Show();
 }
 
-void CTarvoDlg::OnMarkEnd(std::optional<int> sliderPosition) {
-    if (const auto at = CurrentInstantMs(sliderPosition)) m_markEndMs = *at;
-    ShowClipMarks();
+void ClipMarks::OnMarkEnd(std::optional<int> sliderPosition) {
+    if (const auto at = InstantMs(sliderPosition)) m_markEndMs = *at;
+    Show();
 }
 
-void CTarvoDlg::OnClearMarks() {
+void ClipMarks::OnClearMarks() {
     m_markStartMs.reset();
     m_markEndMs.reset();
-    ShowClipMarks();
+    Show();
 }
 
-void CTarvoDlg::ShowClipMarks() {
-    auto* slider = qobject_cast<CVideoSlider*>(Control(kPositionSlider));
-    auto* curve = qobject_cast<CGSensorCtrl*>(Control(kGSensorCurve));
+void ClipMarks::Show() {
     CVideoSlider::Marks marks;
     double curveMarks[2] = {-1, -1};
     const int entry = m_catalog.GetCurrentEntry();
     if (entry >= 0 && size_t(entry) < m_catalog.Entries().size()) {
         const RecordingEntry& e = m_catalog.Entries()[size_t(entry)];
-        const int64_t start = EntryStartMs(e), length = LengthMs(*m_engine, e);
+        const int64_t start = EntryStartMs(e), length = LengthMs(m_media, e);
         const auto inside = [&](std::optional<int64_t> ms) {
             return ms && *ms >= start && *ms <= start + length;
         };
         const auto position = [&](int64_t ms) {
-            return PlaybackController::SliderPositionForTime(ms - start, length);
+            return m_sliderState.PositionForTime(ms - start, length);
         };
         if (inside(m_markStartMs)) {
             marks.start = position(*m_markStartMs);
@@ -94,21 +113,21 @@ void CTarvoDlg::ShowClipMarks() {
             marks.spanTo = position(std::min(*m_markEndMs, start + length));
         }
     }
-    if (slider) slider->SetMarks(marks);
-    if (curve) curve->SetClipMarks(curveMarks[0], curveMarks[1]);
+    m_slider.SetMarks(marks);
+    m_curve.SetClipMarks(curveMarks[0], curveMarks[1]);
 }
 
-std::unique_ptr<QMenu> CTarvoDlg::BuildSliderMenu(int sliderPosition) {
-    auto menu = std::make_unique<QMenu>(this);
+std::unique_ptr<QMenu> ClipMarks::BuildSliderMenu(int sliderPosition) {
+    auto menu = std::make_unique<QMenu>(&m_window);
     // The moment under the click, taken now: playback may move on to the next recording meanwhile.
-    const std::optional<int64_t> at = CurrentInstantMs(sliderPosition);
+    const std::optional<int64_t> at = InstantMs(sliderPosition);
     QAction* start = menu->addAction(m_settings.LoadText(TextId::kMarkStart), this, [this, at] {
         m_markStartMs = at;
-        ShowClipMarks();
+        Show();
     });
     QAction* end = menu->addAction(m_settings.LoadText(TextId::kMarkEnd), this, [this, at] {
         m_markEndMs = at;
-        ShowClipMarks();
+        Show();
     });
     start->setEnabled(at.has_value());
     end->setEnabled(at.has_value());
@@ -122,13 +141,13 @@ std::unique_ptr<QMenu> CTarvoDlg::BuildSliderMenu(int sliderPosition) {
     return menu;
 }
 
-void CTarvoDlg::OnExportClip() {
+void ClipMarks::OnExportClip() {
     if (m_clipTask) return;
     const QString caption = m_settings.LoadText(TextId::kClipCaption);
     const auto box = [&](int textId, const QString& argument) {
         QString text = m_settings.LoadText(textId);
         if (!argument.isNull()) text = FormatText(text, {argument});
-        m_dialogs->AskMessage(this, caption, text, false, false);
+        m_dialogs.AskMessage(&m_window, caption, text, false, false);
     };
     if (!m_markStartMs || !m_markEndMs || *m_markStartMs == *m_markEndMs)
         return box(TextId::kClipNoMarks, {});
@@ -140,7 +159,7 @@ void CTarvoDlg::OnExportClip() {
 
     m_clipTask = std::make_unique<ClipExportTask>(m_catalog.Entries(), from, to, folder.toStdString());
     auto* progress = new QProgressDialog(m_settings.LoadText(TextId::kClipProgress),
-                                         m_settings.LoadText(TextId::kClipCancel), 0, 1000, this);
+                                         m_settings.LoadText(TextId::kClipCancel), 0, 1000, &m_window);
     progress->setWindowTitle(caption);
     progress->setWindowModality(Qt::NonModal);
     progress->setAutoClose(false);
@@ -150,25 +169,25 @@ void CTarvoDlg::OnExportClip() {
     m_clipProgress = progress;
     connect(progress, &QProgressDialog::canceled, m_clipTask.get(), &ClipExportTask::Cancel);
     connect(m_clipTask.get(), &ClipExportTask::Progress, progress, &QProgressDialog::setValue);
-    connect(m_clipTask.get(), &ClipExportTask::Finished, this, [this] { OnClipExportFinished(); });
+    connect(m_clipTask.get(), &ClipExportTask::Finished, this, [this] { OnExportFinished(); });
     progress->show();
     m_clipTask->Start();
 }
 
-void CTarvoDlg::OnClipExportFinished() {
+void ClipMarks::OnExportFinished() {
     if (m_clipProgress) m_clipProgress->close();
     const ClipExportResult result = m_clipTask->Result();
     m_clipTask.reset();
     const QString caption = m_settings.LoadText(TextId::kClipCaption);
     const QString folder = QString::fromStdString(result.folder);
     if (result.outcome == ClipOutcome::Written) {
-        m_dialogs->AskMessage(this, caption, FormatText(m_settings.LoadText(TextId::kClipSaved), {folder}),
+        m_dialogs.AskMessage(&m_window, caption, FormatText(m_settings.LoadText(TextId::kClipSaved), {folder}),
                               false, false);
     } else if (result.outcome == ClipOutcome::OutsideDrive) {
-        m_dialogs->AskMessage(this, caption, m_settings.LoadText(TextId::kClipAcrossDrives), false, true);
+        m_dialogs.AskMessage(&m_window, caption, m_settings.LoadText(TextId::kClipAcrossDrives), false, true);
     } else if (result.outcome == ClipOutcome::Failed) {
         const QString text = FormatText(m_settings.LoadText(TextId::kClipFailed), {folder}) + u'\n' +
                              QString::fromStdString(result.error);
-        m_dialogs->AskMessage(this, caption, text, false, true);
+        m_dialogs.AskMessage(&m_window, caption, text, false, true);
     }
 }

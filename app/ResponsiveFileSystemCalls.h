@@ -1,32 +1,12 @@
-// The main window as SAVE, DEL and LOCK see it: its boxes in the current language, the copy target
-// dialog, playback, the video surface and the status board; and file copies that keep the window
-// painting while they run.
+// File-system calls for SAVE, DEL and LOCK that keep the window painting: a copy runs on a worker thread
+// while the user-interface thread goes on handling events; every call goes to the inner calls.
 #pragma once
 
 #include "catalogue/FileOperations.h"
 
-class CTarvoDlg;
-
-class CTarvoFileOpsHost : public fileops::IFileOperationsHost {
-public:
-    explicit CTarvoFileOpsHost(CTarvoDlg& window) : m_window(window) {}
-    fileops::Answer ShowMessage(const fileops::UserMessage& message) override;
-    std::optional<std::string> BrowseForFolder(int titleTextId) override;
-    void StopPlayback() override;
-    void HideVideo() override;
-    void ShowCopyProgress(int percent) override;
-    void HideCopyProgress() override;
-    std::vector<int> ChosenGroups() const override;
-    void ListingChanged() override;
-
-private:
-    CTarvoDlg& m_window;
-};
-
-// Copies on a worker thread while the user-interface thread goes on handling events; every call goes
-// to inner (the real file system when null).
 class ResponsiveFileSystemCalls : public fileops::FileSystemCalls {
 public:
+    // inner null: the real file system.
     explicit ResponsiveFileSystemCalls(const fileops::FileSystemCalls* inner = nullptr) : m_inner(inner) {}
     uint32_t GetAttributes(const std::string& path) const override;
     bool SetAttributes(const std::string& path, uint32_t attributes) const override;
