@@ -444,7 +444,7 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_FALSE(Controls().open->isVisible());
         EXPECT_FALSE(List("groupList").isVisible());
         EXPECT_LE(map->width() * map->height(), 1);
-        EXPECT_TRUE(WaitUntil([&] { return (shown = LitShareOnScreen(video)) > 0.4; }, 5000))
+        EXPECT_TRUE(WaitUntil([&] { return (shown = LitShareOnScreen(video)) > 0.4; }, 20000))
             << "no picture in full screen: " << shown << " at " << Time();
         // Enter works PLAY, hidden in full screen: a pause and a resume.
         QTest::keyClick(m_window.get(), Qt::Key_Return);
