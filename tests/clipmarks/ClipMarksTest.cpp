@@ -26,6 +26,7 @@
 #include "app/ClipExportTask.h"
 #include "app/ClipMarks.h"
 #include "app/ControlIds.h"
+#include "controls/CGdipButton.h"
 #include "controls/CVideoSlider.h"
 #include "export/ClipSpan.h"
 #include "tests/e2e/UserSession.h"
