@@ -90,7 +90,7 @@ std::optional<FreeGpsBlock> ReadBox(const RecordingFile& file, uint64_t offset, 
 // bytes are zero (boxes under 16 MiB in whole 256-byte steps, as cameras write them).
 void WalkStretch(const RecordingFile& file, uint64_t begin, uint64_t end, std::vector<FreeGpsBlock>& blocks) {
     std::vector<uint8_t> window, box;
-    uint64_t at = begin;
+    uint64_t at = begin;  // where the window starts
     bool any = false;
     while (at + 12 <= end) {
         if (!any && at - begin > kScanGiveUp) return;
@@ -98,24 +98,28 @@ void WalkStretch(const RecordingFile& file, uint64_t begin, uint64_t end, std::v
         if (file.ReadAt(at, window.data(), window.size()) < window.size()) return;
         const uint8_t* p = window.data();
         const size_t n = window.size();
-        size_t next = n > 11 ? n - 11 : n;  // where the following window starts
-        for (size_t i = 4; i + 8 <= n; ++i) {
+        uint64_t resume = n > 11 ? n - 11 : n;  // from the window's start: where the next window begins
+        for (size_t i = 4; i + 8 <= n;) {
             const void* hit = std::memchr(p + i, 'f', n - i - 7);
             if (!hit) break;
             i = size_t(static_cast<const uint8_t*>(hit) - p);
-            if (std::memcmp(p + i, "freeGPS ", 8) != 0 || p[i - 4] != 0 || p[i - 1] != 0) continue;
-            const uint64_t boxAt = at + i - 4;
             const uint64_t size = LoadBe32(p + i - 4);
-            if (size < 12) continue;
+            if (std::memcmp(p + i, "freeGPS ", 8) != 0 || p[i - 4] != 0 || p[i - 1] != 0 || size < 12) {
+                ++i;
+                continue;
+            }
+            const uint64_t boxAt = at + i - 4;
             if (auto b = ReadBox(file, boxAt, std::min(size, end - boxAt), false, box)) {
                 blocks.push_back(std::move(*b));
                 any = true;
             }
-            next = size_t(std::min<uint64_t>(boxAt + size - at, end - at));
-            break;
+            // On after the box: in this window while it lasts, else from the next one.
+            const uint64_t after = boxAt + size - at;
+            resume = std::max(resume, after);
+            if (after + 4 >= n) break;
+            i = size_t(after) + 4;
         }
-        if (next == 0) next = 1;
-        at += next;
+        at += std::max<uint64_t>(resume, 1);
     }
 }
 
