@@ -1,9 +1,10 @@
-// Writes small seed recordings of both kinds for the fuzzers: fuzz_seeds <folder>.
+// Writes small seed recordings of every family for the fuzzers: fuzz_seeds <folder>.
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tools/fixture/FreeGpsFixture.h"
 #include "tools/fixture/MovFixture.h"
 
 namespace {
@@ -59,5 +60,11 @@ int main(int argc, char** argv) {
     auto late = Atoms();
     late.gpsaAfterGps0 = true, late.idit.reset(), late.largeSizes = true;
     Save(folder, "seed-atoms-late-gpsa.mov", late);
+    fixture::FreeGpsDesc freeGps;
+    freeGps.points = fixture::FreeGpsRoute(2, 48.1, 11.5, {2023, 5, 14, 9, 30, 0});
+    fixture::WriteFreeGpsMov(folder + "/seed-freegps-novatek.mp4", freeGps);
+    freeGps.format = fixture::FreeGpsFormat::NextBaseBinary;
+    freeGps.points.resize(1);
+    fixture::WriteFreeGpsMov(folder + "/seed-freegps-walked.mp4", freeGps);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "telemetry/ReaderRegistry.h"
 
+#include "telemetry/FreeGpsReader.h"
 #include "telemetry/TarvoAtomReader.h"
 #include "telemetry/TarvoMetaTrackReader.h"
 
@@ -18,7 +19,8 @@ FileProbe::FileProbe(const RecordingFile& f) : file(f), length(f.GetLength()) {
 const std::vector<const RecordingReader*>& RecordingReaders() {
     static const TarvoMetaTrackReader kTarvoMetaTrack;
     static const TarvoAtomReader kTarvoAtoms;
-    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms};
+    static const FreeGpsReader kFreeGps;
+    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms, &kFreeGps};
     return kReaders;
 }
 
@@ -36,12 +38,17 @@ const RecordingReader* ReaderForLayout(int layout) {
 
 int ReadRecordingFacts(const RecordingFile& file, RecordingFacts& facts) {
     if (!file.IsOpen()) return -1;
-    const RecordingReader* reader = RecogniseRecording(FileProbe(file));
-    if (!reader) return -1;
-    RecordingFacts found;
-    if (!reader->ReadFacts(file, found)) return -1;
-    facts = std::move(found);
-    return 0;
+    // Marks can be shared (a top-level "free" box, say): a family that recognises the file but does not
+    // accept it leaves it to the next that recognises it.
+    const FileProbe probe(file);
+    for (const RecordingReader* reader : RecordingReaders()) {
+        if (!reader->Recognises(probe)) continue;
+        RecordingFacts found;
+        if (!reader->ReadFacts(file, found)) continue;
+        facts = std::move(found);
+        return 0;
+    }
+    return -1;
 }
 
 int ReadRecordingFacts(const std::string& path, RecordingFacts& facts) {

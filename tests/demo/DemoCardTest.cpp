@@ -12,6 +12,7 @@
 #include "catalogue/NameFilter.h"
 #include "telemetry/CTarvo3gpParser.h"
 #include "telemetry/CTarvoVideoParser.h"
+#include "telemetry/FreeGpsReader.h"
 #include "tools/demo/Route.h"
 
 namespace {
@@ -97,7 +98,9 @@ TEST(DemoCard, RecordingsCarryTheirPlannedKindStartAndPicture) {
         ASSERT_TRUE(c.entries.count(r.path));
         const VideoInfo& info = c.entries.at(r.path).info;
         layouts.insert(info.layout);
-        EXPECT_EQ(info.layout, r.kind == fixture::Kind::Atoms ? kLayoutBlocks : kLayoutMetaTrack);
+        EXPECT_EQ(info.layout, r.kind == fixture::Kind::Atoms       ? kLayoutBlocks
+                               : r.kind == fixture::Kind::MetaTrack ? kLayoutMetaTrack
+                                                                    : kLayoutFreeGps);
         EXPECT_EQ(info.startTime, r.startTime);
         const auto shown = LocalFieldsFromTime(info.startTime);
         ASSERT_TRUE(shown);
@@ -111,14 +114,14 @@ TEST(DemoCard, RecordingsCarryTheirPlannedKindStartAndPicture) {
         EXPECT_LE(r.seconds, 30);
         EXPECT_EQ(c.tracks.at(r.path).gps.size(), size_t(r.gpsPoints));
     }
-    EXPECT_EQ(layouts, (std::set<int>{kLayoutBlocks, kLayoutMetaTrack}));
+    EXPECT_EQ(layouts, (std::set<int>{kLayoutBlocks, kLayoutMetaTrack, kLayoutFreeGps}));
 }
 
 TEST(DemoCard, CatalogueGroupsOneGroupPerDriveOfBackToBackRecordings) {
     const BuiltCard& c = DemoCardUnderTest();
     CRecordingCatalog catalogue;
     ASSERT_TRUE(catalogue.Load(c.folder));
-    ASSERT_GE(c.card.drives, 3);
+    ASSERT_GE(c.card.drives, 4);
     ASSERT_EQ(catalogue.Groups().size(), size_t(c.card.drives));
     const auto& entries = catalogue.Entries();
     for (const RecordingGroup& g : catalogue.Groups()) {

@@ -49,9 +49,11 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
             // A meta track before the video track yields no chunks.
             const bool metaFirst = p.filename().string().find("track-first") != std::string::npos;
             EXPECT_EQ(info.metaChunks.empty(), metaFirst) << p;
-        } else {
+        } else if (info.layout == kLayoutBlocks) {
             ++blocks;
             EXPECT_NE(info.gpsSize, 0u) << p;
+        } else {
+            EXPECT_NE(ReaderForLayout(info.layout), nullptr) << p;
         }
     }
     EXPECT_GE(meta, 2);

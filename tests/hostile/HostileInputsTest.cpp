@@ -8,6 +8,7 @@
 #include "fuzz/FuzzChecks.h"
 #include "telemetry/ByteOrder.h"
 #include "tests/core/TestFiles.h"
+#include "tools/fixture/FreeGpsFixture.h"
 
 using namespace testfiles;
 
@@ -86,6 +87,48 @@ std::vector<Input> Inputs() {
                     in.push_back({form + " " + a.type + " size + " + std::to_string(delta), bytes});
                 }
             }
+        }
+    }
+    // freeGPS recordings: cut anywhere, and their "gps " index counting, sizing and pointing wrongly.
+    using fixture::FreeGpsFormat;
+    for (const FreeGpsFormat format : {FreeGpsFormat::Novatek, FreeGpsFormat::NmeaText, FreeGpsFormat::WalkedNovatek,
+                                       FreeGpsFormat::NextBaseBinary, FreeGpsFormat::Innovv}) {
+        fixture::FreeGpsDesc d;
+        d.format = format;
+        d.points = fixture::FreeGpsRoute(3, 48.1, 11.5, {2023, 5, 14, 9, 30, 0});
+        const std::vector<uint8_t> whole = fixture::BuildFreeGpsMov(d);
+        const std::string form = "freeGPS " + fixture::FreeGpsFormatName(format);
+        in.push_back({form + " whole", whole});
+        const size_t step = fixture::IsIndexedFormat(format) ? 61 : 4099;
+        for (size_t cut = 0; cut < whole.size(); cut += step)
+            in.push_back({form + " cut at " + std::to_string(cut),
+                          std::vector<uint8_t>(whole.begin(), whole.begin() + std::ptrdiff_t(cut))});
+        if (!fixture::IsIndexedFormat(format)) {
+            // Boxes whose size fields are zero, tiny, or run past the media data.
+            for (const uint32_t size : {0u, 12u, 0x00FFFF00u}) {
+                std::vector<uint8_t> bytes = whole;
+                for (size_t i = 0; i + 12 < bytes.size(); ++i)
+                    if (std::equal(bytes.begin() + std::ptrdiff_t(i) + 4, bytes.begin() + std::ptrdiff_t(i) + 12,
+                                   "freeGPS "))
+                        StoreBe32(&bytes[i], size);
+                in.push_back({form + " box sizes " + std::to_string(size), bytes});
+            }
+            continue;
+        }
+        size_t index = 0;
+        for (size_t i = 0; i + 8 < whole.size(); ++i)
+            if (std::equal(whole.begin() + std::ptrdiff_t(i), whole.begin() + std::ptrdiff_t(i) + 4, "gps ")) index = i + 4;
+        const std::vector<std::pair<std::string, std::function<void(std::vector<uint8_t>&)>>> edits = {
+            {"count 2^32-1", [&](auto& b) { StoreBe32(&b[index + 4], 0xFFFFFFFFu); }},
+            {"sizes 2^32-1", [&](auto& b) { for (size_t k = 0; k < 3; ++k) StoreBe32(&b[index + 12 + 8 * k], 0xFFFFFFFFu); }},
+            {"offsets at the start", [&](auto& b) { for (size_t k = 0; k < 3; ++k) StoreBe32(&b[index + 8 + 8 * k], 0); }},
+            {"offsets at the index", [&](auto& b) { for (size_t k = 0; k < 3; ++k) StoreBe32(&b[index + 8 + 8 * k], uint32_t(index - 4)); }},
+            {"index size past moov", [&](auto& b) { StoreBe32(&b[index - 4], 0x7FFFFFFFu); }},
+        };
+        for (const auto& [name, edit] : edits) {
+            std::vector<uint8_t> bytes = whole;
+            edit(bytes);
+            in.push_back({form + " " + name, bytes});
         }
     }
     return in;

@@ -137,14 +137,15 @@ int main(int argc, char** argv) {
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const RoutePath route(LoadRoute(DefaultRoutePath()));  // the drives refer to it
     const CardSchedule schedule = MakeCardSchedule(route);
-    Shoot(DriveSamples(schedule, 0, 1), 0.5, out.filePath(QStringLiteral("curve-recording.png")));
-    Shoot(DriveSamples(schedule, 0, 1000), 0.3, out.filePath(QStringLiteral("curve-drive.png")));
-    Shoot(DriveSamples(schedule, 1, 1000), 0.6, out.filePath(QStringLiteral("curve-drive-meta.png")));
+    // Drive 0 is the freeGPS camera's; 1 the atom kind's, 2 the meta-track kind's.
+    Shoot(DriveSamples(schedule, 1, 1), 0.5, out.filePath(QStringLiteral("curve-recording.png")));
+    Shoot(DriveSamples(schedule, 1, 1000), 0.3, out.filePath(QStringLiteral("curve-drive.png")));
+    Shoot(DriveSamples(schedule, 2, 1000), 0.6, out.filePath(QStringLiteral("curve-drive-meta.png")));
     CVideoStatic video(nullptr);
     video.resize(480, 270);
     video.ShowOverlay(true);
     video.SetOverlayNumber(1234);
     video.grab().save(out.filePath(QStringLiteral("video-overlay.png")));
-    ShootMainWindow(DriveSamples(schedule, 0, 1000), out.filePath(QStringLiteral("main-window.png")));
+    ShootMainWindow(DriveSamples(schedule, 1, 1000), out.filePath(QStringLiteral("main-window.png")));
     return 0;
 }

@@ -29,6 +29,13 @@ struct DrivePlan {
 // A Saturday morning in Chicago: up Blue Island Avenue to a shop on Harrison Street, out along the
 // Eisenhower Expressway under the Old Post Office into the Loop, and on along Jackson Boulevard.
 const DrivePlan kDrives[] = {
+    // Earlier, a car with a camera of another family (freeGPS boxes) drives up Blue Island Avenue.
+    {fixture::Kind::FreeGps,
+     {2026, 5, 16, 8, 40, 10},
+     {"South Blue Island Avenue", 0},
+     {{{"South Blue Island Avenue", 300}, 5, false},
+      {{"South Halsted Street", -35}, 0, false}},
+     -1},
     {fixture::Kind::Atoms,
      {2026, 5, 16, 9, 12, 4},
      {"South Blue Island Avenue", 0},
@@ -155,6 +162,7 @@ void CutIntoClips(int driveIndex, const ScheduledDrive& drive, int clipSeconds, 
     for (double offset = 0; offset < drive.motion->MovingUntil(); offset += clipSeconds) {
         ScheduledClip c;
         c.drive = driveIndex;
+        c.kind = drive.kind;
         c.offsetS = offset;
         c.seconds = clipSeconds;
         const auto inside = [&](double t) { return t >= offset && t < offset + clipSeconds; };
@@ -191,7 +199,10 @@ std::string ScheduledClip::FileName() const {
                          : role == ClipRole::SwitchEvent ? "EVSW"
                                                          : "NORM";
     char name[16];
-    std::snprintf(name, sizeof name, "%s%04d.MOV", prefix, number % 10000);
+    if (kind == fixture::Kind::FreeGps)  // the other camera's names and container
+        std::snprintf(name, sizeof name, "NVTK%04d.MP4", number % 10000);
+    else
+        std::snprintf(name, sizeof name, "%s%04d.MOV", prefix, number % 10000);
     return name;
 }
 
@@ -204,14 +215,18 @@ CardSchedule MakeCardSchedule(const RoutePath& route) {
         clipSeconds.push_back(seconds);
     }
     for (size_t i = 0; i < s.drives.size(); ++i) CutIntoClips(int(i), s.drives[i], clipSeconds[i], s);
-    // The driver presses the event button once during the second drive, out on the expressway.
+    // The driver presses the event button once during the meta-track drive, out on the expressway.
+    size_t meta = 0;
+    while (meta + 1 < s.drives.size() && s.drives[meta].kind != fixture::Kind::MetaTrack) ++meta;
     for (auto& c : s.clips)
-        if (c.drive == 1 && c.offsetS >= clipSeconds[1] && c.role == ClipRole::Normal) {
+        if (c.drive == int(meta) && c.offsetS >= clipSeconds[meta] && c.role == ClipRole::Normal) {
             c.role = ClipRole::SwitchEvent;
             break;
         }
+    // Each camera counts its own files.
+    int firstCamera = 0, freeGpsCamera = 0;
     for (size_t i = 0; i < s.clips.size(); ++i) {
-        s.clips[i].number = int(i) + 1;
+        s.clips[i].number = s.clips[i].kind == fixture::Kind::FreeGps ? ++freeGpsCamera : ++firstCamera;
         const auto fields = LocalFieldsFromTime(s.clips[i].startTime);
         if (!fields) throw std::runtime_error("a start time of the demo card cannot be shown in local time");
         s.clips[i].start = *fields;

@@ -1,4 +1,4 @@
-// What goes on the demo card: three drives along the route, cut into back-to-back recordings.
+// What goes on the demo card: four drives along the route, cut into back-to-back recordings.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@ enum class ClipRole { Normal, GSensorEvent, SwitchEvent };
 
 struct ScheduledClip {
     int drive = 0;       // index into CardSchedule::drives
+    fixture::Kind kind = fixture::Kind::Atoms;  // the drive's
     int number = 0;      // camera's running file number, from 1
     double offsetS = 0;  // from the start of its drive
     int seconds = 0;
@@ -22,7 +23,7 @@ struct ScheduledClip {
     CalendarFields start;  // local time of the first frame
 
     std::string Folder() const;    // relative to the card, e.g. "DCIM/MOVIE"
-    std::string FileName() const;  // e.g. "NORM0003.MOV"
+    std::string FileName() const;  // e.g. "NORM0003.MOV", "NVTK0031.MP4" for the freeGPS camera
     std::string RelativePath() const { return Folder() + "/" + FileName(); }
     bool ReadOnly() const { return role != ClipRole::Normal; }  // the camera protects event recordings
 };

@@ -117,6 +117,29 @@ void FillMeta(const ScheduledClip& clip, const ScheduledDrive& drive, fixture::R
     }
 }
 
+// freeGPS kind: one box a second with the fix, its UTC time and the accelerometer.
+void FillFreeGps(const ScheduledClip& clip, const ScheduledDrive& drive, fixture::RealClipDesc& d) {
+    const DriveMotion& motion = *drive.motion;
+    d.freeGpsFormat = fixture::FreeGpsFormat::NmeaText;  // positions to 1e-6 minutes
+    for (int k = 0; k < clip.seconds * kFreeGpsRate; ++k) {
+        const double t = clip.offsetS + double(k) / kFreeGpsRate;
+        const MotionState m = motion.At(t);
+        const MotionState next = motion.At(t + 1.0 / kFreeGpsRate);
+        const double chord = HaversineMeters(m.position, next.position);
+        fixture::FreeGpsPoint p;
+        p.utc = UtcFields(clip.startTime + k / kFreeGpsRate);
+        p.active = drive.HasFix(t);
+        p.latitude = m.position.latitude;
+        p.longitude = m.position.longitude;
+        p.speedKmh = chord * kFreeGpsRate * 3.6;
+        p.headingDeg = chord >= kMovingChordM ? BearingDegrees(m.position, next.position) : m.bearing;
+        p.altitudeM = kAltitudeM;
+        p.accelG = {RightG(m) + Wobble(clip.number, k, 0), ForwardG(m) + drive.KnockG(t) + Wobble(clip.number, k, 1),
+                    1.0 + Wobble(clip.number, k, 2)};
+        d.freeGps.push_back(p);
+    }
+}
+
 }  // namespace
 
 void FillClipTelemetry(const ScheduledClip& clip, const ScheduledDrive& drive, fixture::RealClipDesc& desc) {
@@ -129,8 +152,11 @@ void FillClipTelemetry(const ScheduledClip& clip, const ScheduledDrive& drive, f
     desc.gps.clear();
     desc.gsensor.clear();
     desc.chunks.clear();
+    desc.freeGps.clear();
     if (drive.kind == fixture::Kind::Atoms)
         FillAtoms(clip, drive, desc);
-    else
+    else if (drive.kind == fixture::Kind::MetaTrack)
         FillMeta(clip, drive, desc);
+    else
+        FillFreeGps(clip, drive, desc);
 }

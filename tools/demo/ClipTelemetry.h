@@ -10,6 +10,7 @@ constexpr int kAtomGSensorRangeG = 2;  // full scale of the atom kind's G-sensor
 constexpr int kMetaRate = 5;           // chunks per second of the meta-track kind (fixed by the format)
 constexpr int kMetaGSensorRangeG = 8;
 constexpr int kMetaPositionDen = 100000;  // ddmm.mmmmm: about 2 cm
+constexpr int kFreeGpsRate = 1;           // freeGPS boxes per second
 
 // Fills the picture, clock and telemetry fields of `desc` for the recording `clip` of its drive.
 // G-sensor axes: x to the right, y forward, z up (standing still reads +1 g on z).

@@ -43,7 +43,9 @@ Plan MakePlan(const DemoCardOptions& options) {
         r.startTime = clip.startTime;
         r.start = clip.start;
         r.seconds = clip.seconds;
-        r.gpsPoints = clip.seconds * (kind == fixture::Kind::Atoms ? kAtomGpsRate : kMetaRate);
+        r.gpsPoints = clip.seconds * (kind == fixture::Kind::Atoms       ? kAtomGpsRate
+                                      : kind == fixture::Kind::MetaTrack ? kMetaRate
+                                                                         : kFreeGpsRate);
         r.readOnly = clip.ReadOnly();
         p.card.recordings.push_back(r);
     }
@@ -57,7 +59,7 @@ std::string Label(const ScheduledClip& clip, const RoutePath& route, const Sched
 }
 
 // Bump when the pictures or the telemetry change in a way the plan below does not show.
-constexpr int kCardRevision = 3;
+constexpr int kCardRevision = 4;
 
 // What the card holds, written into its marker: a card is made again only when this changes.
 std::string PlanText(const Plan& p, const std::string& routePath) {
@@ -119,8 +121,9 @@ void WriteCard(const std::string& card, const Plan& plan, const DemoCardOptions&
     fs::create_directories(fs::path(card) / "DCIM" / "MOVIE");
     fs::create_directories(fs::path(card) / "DCIM" / "EVENT");
     WriteClips(card, plan, options);
+    // The odd files are copies and cuts of one of the first camera's recordings.
     for (const DemoRecording& r : plan.card.recordings)
-        if (!r.readOnly) {
+        if (!r.readOnly && r.kind != fixture::Kind::FreeGps) {
             WriteOddFiles(card, r.path);
             break;
         }

@@ -1,4 +1,5 @@
-// The demo card: a camera card's folder tree with real recordings of three drives through Chicago's
+// The demo card: a camera card's folder tree with real recordings of four drives (three of one camera's
+// two kinds, one of a freeGPS camera) through Chicago's
 // West Loop and into the Loop, plus the odd files a card collects that the player must leave out.
 #pragma once
 

@@ -17,7 +17,9 @@ OUTDIR must be missing, empty or an earlier demo card. A card made from the same
 kept as it is unless --rebuild is given.
 )";
 
-const char* KindName(fixture::Kind k) { return k == fixture::Kind::Atoms ? "atoms" : "meta-track"; }
+const char* KindName(fixture::Kind k) {
+    return k == fixture::Kind::Atoms ? "atoms" : k == fixture::Kind::MetaTrack ? "meta-track" : "freegps";
+}
 
 void PrintSummary(const DemoCard& card, const std::string& outDir) {
     int seconds = 0, points = 0;
