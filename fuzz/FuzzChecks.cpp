@@ -36,8 +36,8 @@ std::string CheckReaders(const std::string& path, const uint8_t*, size_t size) {
     if (!file.Open(path)) return {};
     RecordingFacts chosen;
     const int result = ReadRecordingFacts(file, chosen);
-    const RecordingReader* recognised = RecogniseRecording(FileProbe(file));
-    if (result == 0 && (!recognised || recognised->Layout() != chosen.info.layout))
+    const RecordingReader* taker = result == 0 ? ReaderForLayout(chosen.info.layout) : nullptr;
+    if (result == 0 && (!taker || !taker->Recognises(FileProbe(file))))
         return "accepted with the layout of a reader that did not recognise the file";
 
     // The camera's own reader decides as the registry does, unless another family took the file.

@@ -17,7 +17,8 @@ const RecordingReader* RecogniseRecording(const FileProbe& probe);
 const RecordingReader* ReaderForLayout(int layout);
 
 // Recognises the open file by its content and reads its facts: 0 when a family accepts it (facts
-// written), -1 otherwise (facts as they were).
+// written), -1 otherwise (facts as they were). The families that recognise the file are asked in order;
+// the first whose ReadFacts accepts it takes it.
 int ReadRecordingFacts(const RecordingFile& file, RecordingFacts& facts);
 // The same for a path, opened read-only and closed before returning.
 int ReadRecordingFacts(const std::string& path, RecordingFacts& facts);
