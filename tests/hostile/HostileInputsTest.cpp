@@ -10,6 +10,7 @@
 #include "fuzz/FuzzChecks.h"
 #include "telemetry/ByteOrder.h"
 #include "tests/core/TestFiles.h"
+#include "tools/fixture/AtomTree.h"
 #include "tools/fixture/GoProFixture.h"
 
 using namespace testfiles;
