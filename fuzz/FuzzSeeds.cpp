@@ -1,9 +1,10 @@
-// Writes small seed recordings of both kinds for the fuzzers: fuzz_seeds <folder>.
+// Writes small seed recordings of every family for the fuzzers: fuzz_seeds <folder>.
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tools/fixture/GoProFixture.h"
 #include "tools/fixture/MovFixture.h"
 
 namespace {
@@ -59,5 +60,7 @@ int main(int argc, char** argv) {
     auto late = Atoms();
     late.gpsaAfterGps0 = true, late.idit.reset(), late.largeSizes = true;
     Save(folder, "seed-atoms-late-gpsa.mov", late);
+    fixture::WriteGoPro(folder + "/seed-gopro-gps5.mp4", fixture::GoProDrive(2, false, 3, 4));
+    fixture::WriteGoPro(folder + "/seed-gopro-gps9.mp4", fixture::GoProDrive(2, true, 3, 4));
     return 0;
 }
