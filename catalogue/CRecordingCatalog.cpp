@@ -1,7 +1,10 @@
 #include "catalogue/CRecordingCatalog.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
+#include "catalogue/ChapterNames.h"
 #include "catalogue/FileAttributes.h"
 #include "catalogue/NameFilter.h"
 #include "catalogue/ResolutionName.h"
@@ -25,6 +28,18 @@ int LockFlagsFromEventName(const std::string& fileName) {
 bool Continues(const RecordingEntry& previous, const RecordingEntry& next) {
     const int64_t end = previous.info.startTime + previous.info.durationMs / 1000;
     return end - 2 <= next.info.startTime && next.info.startTime <= end + 2;
+}
+
+// A video's chapters in one folder: the same video name there, whatever their times say.
+std::optional<std::string> VideoOf(const RecordingEntry& e) {
+    const auto c = ChapterOf(e.fileName);
+    if (!c) return std::nullopt;
+    return e.rootFolder + e.subFolder + "\n" + c->video;
+}
+
+bool NextChapter(const RecordingEntry& previous, const RecordingEntry& next) {
+    const auto a = VideoOf(previous), b = VideoOf(next);
+    return a && b && *a == *b && ChapterOf(previous.fileName)->chapter < ChapterOf(next.fileName)->chapter;
 }
 
 }  // namespace
@@ -93,10 +108,37 @@ bool CRecordingCatalog::AdoptScan(ScanOutcome&& outcome) {
 }
 
 void CRecordingCatalog::SortEntries() {
-    // Stable, so recordings with equal start times keep the walk's order.
-    std::stable_sort(m_entries.begin(), m_entries.end(), [](const RecordingEntry& a, const RecordingEntry& b) {
-        return a.info.startTime < b.info.startTime;
+    // By start time; the chapters of one video together, in chapter order, where its first chapter
+    // starts. Recordings with equal keys keep the walk's order.
+    struct Key {
+        int64_t start;
+        size_t video;  // walk position of the video's first chapter, or of the recording itself
+        int chapter;
+    };
+    std::map<std::string, size_t> firstChapter;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const auto video = VideoOf(m_entries[i]);
+        if (!video) continue;
+        const auto [it, added] = firstChapter.emplace(*video, i);
+        if (!added && ChapterOf(m_entries[i].fileName)->chapter < ChapterOf(m_entries[it->second].fileName)->chapter)
+            it->second = i;
+    }
+    std::vector<Key> keys(m_entries.size());
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const auto video = VideoOf(m_entries[i]);
+        const size_t first = video ? firstChapter.at(*video) : i;
+        keys[i] = {m_entries[first].info.startTime, first, video ? ChapterOf(m_entries[i].fileName)->chapter : 0};
+    }
+    std::vector<size_t> order(m_entries.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return std::tie(keys[a].start, keys[a].video, keys[a].chapter) <
+               std::tie(keys[b].start, keys[b].video, keys[b].chapter);
     });
+    std::vector<RecordingEntry> sorted;
+    sorted.reserve(m_entries.size());
+    for (size_t i : order) sorted.push_back(std::move(m_entries[i]));
+    m_entries = std::move(sorted);
 }
 
 void CRecordingCatalog::BuildGroups() {
@@ -105,7 +147,8 @@ void CRecordingCatalog::BuildGroups() {
     if (m_entries.empty()) return;
     m_entries[0].groupStart = 1;
     for (size_t i = 1; i < m_entries.size(); ++i)
-        if (!Continues(m_entries[i - 1], m_entries[i])) m_entries[i].groupStart = 1;
+        if (!Continues(m_entries[i - 1], m_entries[i]) && !NextChapter(m_entries[i - 1], m_entries[i]))
+            m_entries[i].groupStart = 1;
     m_rows.reserve(m_entries.size());
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const RecordingEntry& e = m_entries[i];

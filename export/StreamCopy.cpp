@@ -44,8 +44,13 @@ struct OpenedSource {
     Input input;
     int video = -1;
     int audio = -1;
+    int telemetry = -1;  // a GoPro "gpmd" metadata track, kept so that other tools read the clip's telemetry
     std::string error;
 };
+
+bool IsTelemetryTrack(const AVStream* s) {
+    return s->codecpar->codec_type == AVMEDIA_TYPE_DATA && s->codecpar->codec_tag == MKTAG('g', 'p', 'm', 'd');
+}
 
 // "file:" keeps a name with a colon from being read as another protocol; the file protocol opens for
 // reading only.
@@ -66,6 +71,11 @@ OpenedSource OpenSource(const std::string& path) {
     s.audio = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, s.video, nullptr, 0);
     if (s.video < 0) s.error = path + " holds no video";
     if (s.audio < 0) s.audio = -1;
+    for (unsigned i = 0; i < raw->nb_streams; ++i)
+        if (IsTelemetryTrack(raw->streams[i])) {
+            s.telemetry = int(i);
+            break;
+        }
     return s;
 }
 
@@ -105,13 +115,16 @@ private:
         int rc = avformat_alloc_output_context2(&raw, nullptr, "mp4", m_outPath.c_str());
         if (rc < 0 || !raw) return Fail("cannot make an MP4 writer: " + AvError(rc));
         m_output.reset(raw);
-        for (int index : {s.video, s.audio}) {
+        for (int index : {s.video, s.audio, s.telemetry}) {
             if (index < 0) continue;
             const AVStream* in = s.input->streams[index];
             AVStream* out = avformat_new_stream(raw, nullptr);
             if (!out || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0)
                 return Fail("out of memory");
-            out->codecpar->codec_tag = 0;
+            if (index == s.audio) m_audioOut = out->index;
+            if (index == s.telemetry) m_telemetryOut = out->index;
+            // The MP4 writer picks the tags of picture and sound; the telemetry track keeps its own.
+            if (index != s.telemetry) out->codecpar->codec_tag = 0;
             out->time_base = in->time_base;
             if (index == s.video) out->avg_frame_rate = in->avg_frame_rate;
         }
@@ -178,6 +191,8 @@ private:
         }
         const AVStream* video = in->streams[s.video];
         const AVStream* audio = s.audio >= 0 ? in->streams[s.audio] : nullptr;
+        // A source without the telemetry track adds none; one with it adds it only when the first had it.
+        const AVStream* telemetry = s.telemetry >= 0 && m_telemetryOut >= 0 ? in->streams[s.telemetry] : nullptr;
         const int64_t originUs = in->start_time != AV_NOPTS_VALUE ? in->start_time : 0;
         if (source.fromMs > 0) {
             const int64_t target = FromUs(originUs + source.fromMs * 1000, video->time_base);
@@ -191,10 +206,10 @@ private:
         const bool wholeTail = in->duration != AV_NOPTS_VALUE && source.toMs * 1000 >= in->duration;
 
         Packet packet(av_packet_alloc());
-        std::deque<Packet> early;  // sound read before the first key frame
-        bool started = false, videoDone = false, audioDone = audio == nullptr;
+        std::deque<Packet> early;  // sound and telemetry read before the first key frame
+        bool started = false, videoDone = false, audioDone = audio == nullptr, telemetryDone = telemetry == nullptr;
         int64_t baseUs = 0, shiftUs = 0;
-        while (!videoDone || !audioDone) {
+        while (!videoDone || !audioDone || !telemetryDone) {
             const int rc = av_read_frame(in, packet.get());
             if (rc == AVERROR_EOF) break;
             if (rc < 0) {
@@ -218,7 +233,11 @@ private:
                     }
                     while (!early.empty()) {
                         AVPacket* a = early.front().get();
-                        if (ToUs(a->pts, audio->time_base) >= baseUs && !Write(a, audio, 1, shiftUs)) return;
+                        const bool sound = audio && a->stream_index == s.audio;
+                        const AVStream* from = sound ? audio : telemetry;
+                        if (ToUs(a->pts, from->time_base) >= baseUs &&
+                            !Write(a, from, sound ? m_audioOut : m_telemetryOut, shiftUs))
+                            return;
                         early.pop_front();
                     }
                 }
@@ -229,18 +248,21 @@ private:
                     continue;
                 }
                 if (!Write(p, video, 0, shiftUs) || !Report()) return;
-            } else if (audio && p->stream_index == s.audio && !audioDone) {
+            } else if ((audio && p->stream_index == s.audio && !audioDone) ||
+                       (telemetry && p->stream_index == s.telemetry && !telemetryDone)) {
+                const bool sound = audio && p->stream_index == s.audio;
+                const AVStream* from = sound ? audio : telemetry;
                 if (p->pts == AV_NOPTS_VALUE) {
                     av_packet_unref(p);
-                } else if (!wholeTail && ToUs(p->pts, audio->time_base) >= endUs) {
-                    audioDone = true;
+                } else if (!wholeTail && ToUs(p->pts, from->time_base) >= endUs) {
+                    (sound ? audioDone : telemetryDone) = true;
                     av_packet_unref(p);
                 } else if (!started) {
                     early.emplace_back(av_packet_clone(p));
                     av_packet_unref(p);
-                } else if (ToUs(p->pts, audio->time_base) < baseUs) {
+                } else if (ToUs(p->pts, from->time_base) < baseUs) {
                     av_packet_unref(p);
-                } else if (!Write(p, audio, 1, shiftUs)) {
+                } else if (!Write(p, from, sound ? m_audioOut : m_telemetryOut, shiftUs)) {
                     return;
                 }
             } else {
@@ -275,7 +297,8 @@ private:
     const AVCodecParameters* m_firstVideo = nullptr;
     bool m_hasAudio = false;
     CopyResult m_result;
-    int64_t m_lastDtsUs[2] = {INT64_MIN, INT64_MIN};
+    int m_audioOut = -1, m_telemetryOut = -1;  // output stream indices; the picture is 0
+    int64_t m_lastDtsUs[3] = {INT64_MIN, INT64_MIN, INT64_MIN};
     int64_t m_nextOffsetUs = 0;  // where the next source's first key frame goes in the clip
     int64_t m_videoEndUs = 0;    // end of the last picture written, clip time
     int64_t m_spanUs = 0;

@@ -1,4 +1,5 @@
-// Joins the video and sound of consecutive recordings into one MP4 without re-encoding.
+// Joins the video and sound of consecutive recordings into one MP4 without re-encoding, and a GoPro
+// telemetry ("gpmd") track where the first recording has one.
 #pragma once
 
 #include <cstdint>

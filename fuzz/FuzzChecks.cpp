@@ -7,6 +7,7 @@
 
 #include "telemetry/ByteOrder.h"
 #include "telemetry/CTarvo3gpParser.h"
+#include "telemetry/GoProReader.h"
 #include "telemetry/ReaderRegistry.h"
 
 namespace {
@@ -109,5 +110,16 @@ std::string CheckMetaChunks(const std::string& path, const uint8_t* data, size_t
         if (std::string fault = CheckTrack(track, size); !fault.empty())
             return std::string(reader->Name()) + ": " + fault;
     }
+    return {};
+}
+
+std::string CheckGpmfPayload(const uint8_t* data, size_t size) {
+    TelemetryTrack track;
+    DecodeGpmfPayload(data, size, 2000, 1000, track);
+    if (std::string fault = CheckTrack(track, size); !fault.empty()) return "GPMF payload: " + fault;
+    for (const GpsPoint& p : track.gps)
+        if (p.timeMs < 2000 || p.timeMs >= 3000) return "GPMF payload: a fix outside the payload's span";
+    for (const AccelSample& a : track.accel)
+        if (a.timeMs < 2000 || a.timeMs >= 3000) return "GPMF payload: a reading outside the payload's span";
     return {};
 }

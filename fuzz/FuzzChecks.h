@@ -14,3 +14,7 @@ std::string CheckReaders(const std::string& path, const uint8_t* data, size_t si
 // at `path` (which holds `data`) as telemetry at places taken from its leading words: chunk records at
 // offsets, blocks at offsets and sizes.
 std::string CheckMetaChunks(const std::string& path, const uint8_t* data, size_t size);
+
+// Decodes `data` as one GPMF payload (GoPro's telemetry sample): the samples it gives are no more than
+// its bytes, in time order within the payload's span, with finite values where they claim a position.
+std::string CheckGpmfPayload(const uint8_t* data, size_t size);

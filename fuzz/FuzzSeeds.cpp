@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/fixture/FreeGpsFixture.h"
+#include "tools/fixture/GoProFixture.h"
 #include "tools/fixture/MovFixture.h"
 
 namespace {
@@ -66,5 +67,7 @@ int main(int argc, char** argv) {
     freeGps.format = fixture::FreeGpsFormat::NextBaseBinary;
     freeGps.points.resize(1);
     fixture::WriteFreeGpsMov(folder + "/seed-freegps-walked.mp4", freeGps);
+    fixture::WriteGoPro(folder + "/seed-gopro-gps5.mp4", fixture::GoProDrive(2, false, 3, 4));
+    fixture::WriteGoPro(folder + "/seed-gopro-gps9.mp4", fixture::GoProDrive(2, true, 3, 4));
     return 0;
 }

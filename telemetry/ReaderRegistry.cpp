@@ -1,6 +1,7 @@
 #include "telemetry/ReaderRegistry.h"
 
 #include "telemetry/FreeGpsReader.h"
+#include "telemetry/GoProReader.h"
 #include "telemetry/TarvoAtomReader.h"
 #include "telemetry/TarvoMetaTrackReader.h"
 
@@ -19,8 +20,9 @@ FileProbe::FileProbe(const RecordingFile& f) : file(f), length(f.GetLength()) {
 const std::vector<const RecordingReader*>& RecordingReaders() {
     static const TarvoMetaTrackReader kTarvoMetaTrack;
     static const TarvoAtomReader kTarvoAtoms;
+    static const GoProReader kGoPro;
     static const FreeGpsReader kFreeGps;
-    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms, &kFreeGps};
+    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms, &kGoPro, &kFreeGps};
     return kReaders;
 }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "fuzz/FuzzChecks.h"
+#include "telemetry/GoProReader.h"
 #include "telemetry/ReaderRegistry.h"
 
 namespace {
@@ -32,12 +33,13 @@ TEST(FuzzCorpus, EveryInputPassesBothChecks) {
         const std::vector<uint8_t> bytes = Load(p);
         EXPECT_EQ(CheckReaders(p, bytes.data(), bytes.size()), "") << p;
         EXPECT_EQ(CheckMetaChunks(p, bytes.data(), bytes.size()), "") << p;
+        EXPECT_EQ(CheckGpmfPayload(bytes.data(), bytes.size()), "") << p;
     }
 }
 
-// The seeds are recordings: the replay really reaches the track readers of both kinds.
+// The seeds are recordings: the replay really reaches the track readers of every family.
 TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
-    int meta = 0, blocks = 0;
+    int meta = 0, blocks = 0, gopro = 0;
     for (const fs::path& p : CorpusFiles()) {
         if (!p.filename().string().starts_with("seed-")) continue;
         RecordingFacts facts;
@@ -49,6 +51,12 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
             // A meta track before the video track yields no chunks.
             const bool metaFirst = p.filename().string().find("track-first") != std::string::npos;
             EXPECT_EQ(info.metaChunks.empty(), metaFirst) << p;
+        } else if (info.layout == kLayoutGoPro) {
+            ++gopro;
+            TelemetryTrack track;
+            ASSERT_TRUE(ReadTelemetryTrack(p, info, track)) << p;
+            EXPECT_FALSE(track.gps.empty()) << p;
+            EXPECT_FALSE(track.accel.empty()) << p;
         } else if (info.layout == kLayoutBlocks) {
             ++blocks;
             EXPECT_NE(info.gpsSize, 0u) << p;
@@ -58,11 +66,12 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
     }
     EXPECT_GE(meta, 2);
     EXPECT_GE(blocks, 2);
+    EXPECT_GE(gopro, 2);
 }
 
-// Both fuzzers' corpora are replayed: each has its folder, and neither is empty.
+// Every fuzzer's corpus is replayed: each has its folder, and none is empty.
 TEST(FuzzCorpus, BothFuzzersCorporaAreReplayed) {
-    for (const char* folder : {"reader", "chunks"}) {
+    for (const char* folder : {"reader", "chunks", "gpmf"}) {
         size_t count = 0;
         for (const fs::path& p : CorpusFiles())
             if (p.parent_path().filename() == folder) ++count;

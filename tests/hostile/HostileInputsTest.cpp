@@ -3,12 +3,16 @@
 // atoms nested past any recording's depth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "fuzz/FuzzChecks.h"
 #include "telemetry/ByteOrder.h"
 #include "tests/core/TestFiles.h"
 #include "tools/fixture/FreeGpsFixture.h"
+#include "tools/fixture/AtomTree.h"
+#include "tools/fixture/GoProFixture.h"
 
 using namespace testfiles;
 
@@ -44,6 +48,58 @@ struct Input {
     std::string name;
     std::vector<uint8_t> bytes;
 };
+
+std::vector<uint8_t> GoProBytes(const fixture::GoProDesc& d) {
+    ScratchDir dir;
+    fixture::WriteGoPro(dir.File("g.mp4"), d);
+    return fixture::ReadFileRange(dir.File("g.mp4"), 0, std::filesystem::file_size(dir.File("g.mp4")));
+}
+
+// Position of the first occurrence of four characters at or after `from` (the size of the bytes when none).
+size_t Find(const std::vector<uint8_t>& b, const char* key, size_t from = 0) {
+    for (size_t i = from; i + 4 <= b.size(); ++i)
+        if (std::equal(key, key + 4, b.begin() + std::ptrdiff_t(i))) return i;
+    return b.size();
+}
+
+// GoPro recordings cut, with counts far beyond their tables, payload sizes and item repeats that
+// claim more than there is, and every sample pointing at the same payload.
+void AddGoProInputs(std::vector<Input>& in) {
+    for (const bool gps9 : {false, true}) {
+        const std::string form = gps9 ? "gopro GPS9" : "gopro GPS5";
+        const std::vector<uint8_t> whole = GoProBytes(fixture::GoProDrive(3, gps9, 4, 6));
+        in.push_back({form + " whole", whole});
+        for (size_t cut = 0; cut < whole.size(); cut += 37)
+            in.push_back({form + " cut at " + std::to_string(cut),
+                          std::vector<uint8_t>(whole.begin(), whole.begin() + std::ptrdiff_t(cut))});
+        const size_t gpmdEntry = Find(whole, "gpmd");  // the sample entry; the gpmd trak's tables follow
+        ASSERT_LT(gpmdEntry, whole.size());
+        for (const char* table : {"stsz", "stco", "stsc", "stts"}) {
+            const size_t at = Find(whole, table, gpmdEntry) - 4;  // the box's size field
+            ASSERT_LT(at + 16, whole.size()) << table;
+            for (const uint32_t count : {0xFFFFFFFFu, 0x7FFFFFFFu}) {
+                std::vector<uint8_t> bytes = whole;
+                StoreBe32(bytes.data() + at + (std::string(table) == "stsz" ? 16 : 12), count);
+                in.push_back({form + " " + table + " count " + std::to_string(count), bytes});
+            }
+        }
+        const size_t stsz = Find(whole, "stsz", gpmdEntry) - 4, stco = Find(whole, "stco", gpmdEntry) - 4;
+        std::vector<uint8_t> sizes = whole, looping = whole, repeats = whole, uniform = whole;
+        StoreBe32(sizes.data() + stsz + 20, 0xFFFFFFF0u);  // the first payload far larger than the file
+        in.push_back({form + " payload size past the end", sizes});
+        StoreBe32(uniform.data() + stsz + 12, 1);  // every sample one byte, as many as the count says
+        StoreBe32(uniform.data() + stsz + 16, 0xFFFFFFFFu);
+        in.push_back({form + " one-byte samples", uniform});
+        const uint32_t first = LoadBe32(looping.data() + stco + 16);
+        for (size_t i = 0; i < 3; ++i) StoreBe32(looping.data() + stco + 16 + 4 * i, first);
+        in.push_back({form + " every sample at one payload", looping});
+        // Every container's and every GPS item's repeat count at its largest.
+        for (const char* key : {"DEVC", "STRM", "GPS5", "GPS9", "ACCL", "SCAL"})
+            for (size_t i = Find(repeats, key); i + 8 <= repeats.size(); i = Find(repeats, key, i + 1))
+                if (i < gpmdEntry) StoreBe16(repeats.data() + i + 6, 0xFFFF);
+        in.push_back({form + " container repeats at their largest", repeats});
+    }
+}
 
 std::vector<Input> Inputs() {
     std::vector<Input> in = {{"empty", {}}, {"one byte", {0}}, {"ftyp alone", Ftyp()}};
@@ -131,6 +187,7 @@ std::vector<Input> Inputs() {
             in.push_back({form + " " + name, bytes});
         }
     }
+    AddGoProInputs(in);
     return in;
 }
 

@@ -34,7 +34,8 @@ const char* const kInfoHelp =
     "usage: norvik-tool info FILE\n"
     "Prints one JSON object: \"accepted\", and for an accepted recording its layout (0 atom kind, 1 "
     "meta-track\n"
-    "kind, 2 freeGPS boxes), picture size, duration, start time (seconds since 1970), file size, where its telemetry lies,\n"
+    "kind, 2 freeGPS boxes, 3 GoPro GPMF, 4 NMEA and 3gf boxes, 5 NMEA text, 6 no telemetry), picture size,\n"
+    "duration, start time (seconds since 1970), file size, where its telemetry lies,\n"
     "the reader that took it and the boxes and tracks that reader went by (\"found\").\n"
     "Exit status: 0 accepted, 1 rejected or unreadable, 2 usage error.\n";
 
