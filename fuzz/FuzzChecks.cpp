@@ -36,9 +36,11 @@ std::string CheckReaders(const std::string& path, const uint8_t*, size_t size) {
     if (!file.Open(path)) return {};
     RecordingFacts chosen;
     const int result = ReadRecordingFacts(file, chosen);
-    const RecordingReader* recognised = RecogniseRecording(FileProbe(file));
-    if (result == 0 && (!recognised || recognised->Layout() != chosen.info.layout))
-        return "accepted with the layout of a reader that did not recognise the file";
+    RecordingFacts again;
+    const RecordingReader* accepted = AcceptRecording(file, again);
+    if ((result == 0) != (accepted != nullptr)) return "the registry decided twice otherwise";
+    if (accepted && (!accepted->Recognises(FileProbe(file)) || accepted->Layout() != chosen.info.layout))
+        return "accepted by a reader that did not recognise the file, or with another layout";
 
     // The camera's own reader decides as the registry does, unless another family took the file.
     VideoInfo camera;

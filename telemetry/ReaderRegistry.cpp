@@ -1,5 +1,7 @@
 #include "telemetry/ReaderRegistry.h"
 
+#include "telemetry/NmeaBoxReader.h"
+#include "telemetry/NmeaTextReader.h"
 #include "telemetry/TarvoAtomReader.h"
 #include "telemetry/TarvoMetaTrackReader.h"
 
@@ -11,6 +13,9 @@ FileProbe::FileProbe(const RecordingFile& f) : file(f), length(f.GetLength()) {
         const auto h = ReadAtomHeader(file, position, length);
         if (!h) break;
         topLevel.push_back(*h);
+        std::array<uint8_t, kLeadSize> lead{};
+        file.ReadAt(h->payloadStart, lead.data(), size_t(std::min<uint64_t>(kLeadSize, h->payloadLength)));
+        leads.push_back(lead);
         position = h->End();
     }
 }
@@ -18,7 +23,10 @@ FileProbe::FileProbe(const RecordingFile& f) : file(f), length(f.GetLength()) {
 const std::vector<const RecordingReader*>& RecordingReaders() {
     static const TarvoMetaTrackReader kTarvoMetaTrack;
     static const TarvoAtomReader kTarvoAtoms;
-    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms};
+    static const NmeaBoxReader kNmeaBoxes;
+    static const NmeaTextReader kNmeaText;
+    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms, &kNmeaBoxes,
+                                                                 &kNmeaText};
     return kReaders;
 }
 
@@ -34,14 +42,21 @@ const RecordingReader* ReaderForLayout(int layout) {
     return nullptr;
 }
 
+const RecordingReader* AcceptRecording(const RecordingFile& file, RecordingFacts& facts) {
+    if (!file.IsOpen()) return nullptr;
+    const FileProbe probe(file);
+    for (const RecordingReader* r : RecordingReaders()) {
+        if (!r->Recognises(probe)) continue;
+        RecordingFacts found;
+        if (!r->ReadFacts(file, found)) continue;
+        facts = std::move(found);
+        return r;
+    }
+    return nullptr;
+}
+
 int ReadRecordingFacts(const RecordingFile& file, RecordingFacts& facts) {
-    if (!file.IsOpen()) return -1;
-    const RecordingReader* reader = RecogniseRecording(FileProbe(file));
-    if (!reader) return -1;
-    RecordingFacts found;
-    if (!reader->ReadFacts(file, found)) return -1;
-    facts = std::move(found);
-    return 0;
+    return AcceptRecording(file, facts) ? 0 : -1;
 }
 
 int ReadRecordingFacts(const std::string& path, RecordingFacts& facts) {

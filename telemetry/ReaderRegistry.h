@@ -16,6 +16,10 @@ const RecordingReader* RecogniseRecording(const FileProbe& probe);
 // The family whose recordings carry this layout; null when none does.
 const RecordingReader* ReaderForLayout(int layout);
 
+// The first family that recognises the open file and accepts it, its facts written; null (facts as
+// they were) when none does.
+const RecordingReader* AcceptRecording(const RecordingFile& file, RecordingFacts& facts);
+
 // Recognises the open file by its content and reads its facts: 0 when a family accepts it (facts
 // written), -1 otherwise (facts as they were).
 int ReadRecordingFacts(const RecordingFile& file, RecordingFacts& facts);
