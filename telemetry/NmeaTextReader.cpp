@@ -120,7 +120,11 @@ bool NmeaTextReader::ReadTrack(const RecordingFile& file, const VideoInfo& info,
         };
         bool fromTrack = false;
         std::vector<char> buffer;
+        uint64_t budget = kMaxNmeaText;  // samples that overlap or repeat are read no further than this
         for (const TrackSample& s : samples) {
+            const uint32_t cost = std::min(s.size, kMaxSampleText);
+            if (budget < cost) break;
+            budget -= cost;
             NmeaLogParser parser;
             FeedSample(file, s, parser, buffer);
             parser.Finish();
