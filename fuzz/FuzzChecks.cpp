@@ -7,6 +7,8 @@
 
 #include "telemetry/ByteOrder.h"
 #include "telemetry/CTarvo3gpParser.h"
+#include "telemetry/NmeaBoxReader.h"
+#include "telemetry/NmeaSentence.h"
 #include "telemetry/ReaderRegistry.h"
 
 namespace {
@@ -111,5 +113,31 @@ std::string CheckMetaChunks(const std::string& path, const uint8_t* data, size_t
         if (std::string fault = CheckTrack(track, size); !fault.empty())
             return std::string(reader->Name()) + ": " + fault;
     }
+    return {};
+}
+
+std::string CheckNmeaText(const uint8_t* data, size_t size) {
+    const char* text = reinterpret_cast<const char*>(data);
+    NmeaLogParser whole, pieces;
+    whole.Feed(text, size);
+    whole.Finish();
+    const size_t piece = size > 0 ? size_t(data[0] % 61) + 1 : 1;
+    for (size_t at = 0; at < size; at += piece) pieces.Feed(text + at, std::min(piece, size - at));
+    pieces.Finish();
+    if (whole.Fixes().size() != pieces.Fixes().size() || whole.Sentences() != pieces.Sentences())
+        return "the text read in pieces gave other fixes";
+    // The shortest sentence that parses ("$GPGGA," and nine more fields) takes more than 16 bytes.
+    if (whole.Fixes().size() > size / 16) return "more fixes than the text has room for";
+    for (size_t i = 0; i < whole.Fixes().size(); ++i) {
+        const NmeaFix& a = whole.Fixes()[i];
+        const NmeaFix& b = pieces.Fixes()[i];
+        if (a.utcMs != b.utcMs || a.stampMs != b.stampMs || a.latitude != b.latitude || a.longitude != b.longitude)
+            return "a fix read in pieces differs";
+        if (a.hasPosition && (std::abs(a.latitude) > 90 || std::abs(a.longitude) > 180 || !std::isfinite(a.speedKmh)))
+            return "a position out of range";
+        if (a.timeOfDayMs < 0 || a.timeOfDayMs > 86400000) return "a time of day out of range";
+    }
+    const std::vector<AccelSample> records = AccelRecords(data, size);
+    if (records.size() > size / kAccelRecordSize) return "more accelerometer records than the bytes hold";
     return {};
 }

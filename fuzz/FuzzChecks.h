@@ -14,3 +14,8 @@ std::string CheckReaders(const std::string& path, const uint8_t* data, size_t si
 // at `path` (which holds `data`) as telemetry at places taken from its leading words: chunk records at
 // offsets, blocks at offsets and sizes.
 std::string CheckMetaChunks(const std::string& path, const uint8_t* data, size_t size);
+
+// The bytes as NMEA text, read whole and in pieces cut at every place the first byte gives, and as
+// 10-byte accelerometer records: the same fixes either way, positions in range, no more fixes than the
+// text has room for.
+std::string CheckNmeaText(const uint8_t* data, size_t size);

@@ -1,10 +1,11 @@
-// Writes small seed recordings of both kinds for the fuzzers: fuzz_seeds <folder>.
+// Writes small seed recordings of the families for the fuzzers: fuzz_seeds <folder>.
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tools/fixture/MovFixture.h"
+#include "tools/fixture/NmeaFixture.h"
 
 namespace {
 
@@ -59,5 +60,15 @@ int main(int argc, char** argv) {
     auto late = Atoms();
     late.gpsaAfterGps0 = true, late.idit.reset(), late.largeSizes = true;
     Save(folder, "seed-atoms-late-gpsa.mov", late);
+    for (const auto variant : {fixture::NmeaVariant::Boxes, fixture::NmeaVariant::TextTrack}) {
+        fixture::NmeaDrive d;
+        d.variant = variant;
+        d.seconds = 3;
+        d.accelHz = 2;
+        const std::vector<uint8_t> bytes = fixture::BuildNmeaRecording(d);
+        std::ofstream(folder + (variant == fixture::NmeaVariant::Boxes ? "/seed-nmea-boxes.mp4" : "/seed-nmea-text-track.mov"),
+                      std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
     return 0;
 }

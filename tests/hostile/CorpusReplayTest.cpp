@@ -32,12 +32,13 @@ TEST(FuzzCorpus, EveryInputPassesBothChecks) {
         const std::vector<uint8_t> bytes = Load(p);
         EXPECT_EQ(CheckReaders(p, bytes.data(), bytes.size()), "") << p;
         EXPECT_EQ(CheckMetaChunks(p, bytes.data(), bytes.size()), "") << p;
+        EXPECT_EQ(CheckNmeaText(bytes.data(), bytes.size()), "") << p;
     }
 }
 
 // The seeds are recordings: the replay really reaches the track readers of both kinds.
 TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
-    int meta = 0, blocks = 0;
+    int meta = 0, blocks = 0, nmeaBoxes = 0, nmeaText = 0;
     for (const fs::path& p : CorpusFiles()) {
         if (!p.filename().string().starts_with("seed-")) continue;
         RecordingFacts facts;
@@ -49,6 +50,12 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
             // A meta track before the video track yields no chunks.
             const bool metaFirst = p.filename().string().find("track-first") != std::string::npos;
             EXPECT_EQ(info.metaChunks.empty(), metaFirst) << p;
+        } else if (info.layout == kLayoutNmeaBoxes) {
+            ++nmeaBoxes;
+            EXPECT_NE(info.gpsSize, 0u) << p;
+            EXPECT_NE(info.gsensorSize, 0u) << p;
+        } else if (info.layout == kLayoutNmeaText) {
+            ++nmeaText;
         } else {
             ++blocks;
             EXPECT_NE(info.gpsSize, 0u) << p;
@@ -56,15 +63,17 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
     }
     EXPECT_GE(meta, 2);
     EXPECT_GE(blocks, 2);
+    EXPECT_GE(nmeaBoxes, 1);
+    EXPECT_GE(nmeaText, 1);
 }
 
 // Both fuzzers' corpora are replayed: each has its folder, and neither is empty.
 TEST(FuzzCorpus, BothFuzzersCorporaAreReplayed) {
-    for (const char* folder : {"reader", "chunks"}) {
+    for (const char* folder : {"reader", "chunks", "nmea"}) {
         size_t count = 0;
         for (const fs::path& p : CorpusFiles())
             if (p.parent_path().filename() == folder) ++count;
-        EXPECT_GE(count, 5u) << folder;
+        EXPECT_GE(count, std::string(folder) == "nmea" ? 3u : 5u) << folder;
     }
 }
 
