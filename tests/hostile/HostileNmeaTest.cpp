@@ -105,8 +105,9 @@ std::vector<Input> Inputs() {
         in.push_back({std::string("empty beside as .") + ext, video, ext, {}});
     }
     in.push_back({"9 MiB of dollars beside", video, "nmea", std::vector<uint8_t>(9u << 20, '$')});
-    in.push_back({"records cut beside", video, "3gf", std::vector<uint8_t>(fixture::NmeaDriveAccelRecords(boxes).begin(),
-                                                                            fixture::NmeaDriveAccelRecords(boxes).begin() + 25)});
+    std::vector<uint8_t> records = fixture::NmeaDriveAccelRecords(boxes);
+    records.resize(25);
+    in.push_back({"records cut beside", video, "3gf", records});
     in.push_back({"stamp of 40 digits beside", video, "gps",
                   Text("[" + std::string(40, '9') + "]" +
                        fixture::NmeaChecked("GPRMC,153012.000,A,5926.2,N,02445.2,E,1.0,90,020124,,") + "\n[1]" +
