@@ -34,7 +34,7 @@ const char* const kInfoHelp =
     "usage: norvik-tool info FILE\n"
     "Prints one JSON object: \"accepted\", and for an accepted recording its layout (0 atom kind, 1 "
     "meta-track\n"
-    "kind), picture size, duration, start time (seconds since 1970), file size, where its telemetry lies,\n"
+    "kind, 4 NMEA and accelerometer boxes or files beside, 5 NMEA text track or file beside), picture size, duration, start time (seconds since 1970), file size, where its telemetry lies,\n"
     "the reader that took it and the boxes and tracks that reader went by (\"found\").\n"
     "Exit status: 0 accepted, 1 rejected or unreadable, 2 usage error.\n";
 
