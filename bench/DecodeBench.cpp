@@ -16,6 +16,7 @@
 #include "tools/fixture/FreeGpsFixture.h"
 #include "tools/fixture/GoProFixture.h"
 #include "tools/fixture/MovFixture.h"
+#include "tools/fixture/NmeaFixture.h"
 
 namespace {
 
@@ -52,6 +53,13 @@ void WriteFreeGps(const std::string& path, fixture::FreeGpsFormat format) {
     fixture::WriteFreeGpsMov(path, d);
 }
 
+void WriteNmea(const std::string& path, fixture::NmeaVariant variant) {
+    fixture::NmeaDrive d;
+    d.variant = variant;
+    d.seconds = 60;
+    fixture::WriteNmeaRecording(path, d);
+}
+
 struct Family {
     std::string name;
     std::function<void(const std::string&)> write;
@@ -84,6 +92,10 @@ std::vector<Family> Families() {
         {"freegps, gps index (Novatek)", [](const std::string& path) { WriteFreeGps(path, fixture::FreeGpsFormat::Novatek); }},
         {"freegps, walked media data",
          [](const std::string& path) { WriteFreeGps(path, fixture::FreeGpsFormat::WalkedDoubles); }},
+        {"nmea, free/gps and 3gf boxes", [](const std::string& path) { WriteNmea(path, fixture::NmeaVariant::Boxes); }},
+        {"nmea, .gps and .3gf beside", [](const std::string& path) { WriteNmea(path, fixture::NmeaVariant::BoxesBeside); }},
+        {"nmea, text track", [](const std::string& path) { WriteNmea(path, fixture::NmeaVariant::TextTrack); }},
+        {"nmea, .nmea beside", [](const std::string& path) { WriteNmea(path, fixture::NmeaVariant::TextBeside); }},
     };
 }
 

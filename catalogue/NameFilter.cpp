@@ -22,7 +22,9 @@ bool PassesNameFilter(const std::string& name) {
     if (name.size() < 8) return false;
     for (size_t i = 4; i < 8; ++i)
         if (!IsDigit(name[i])) return false;
-    if (CharacterCount(name) != 12)
-        return name.size() >= 4 && name.compare(name.size() - 4, 4, ".MOV") == 0;
+    if (CharacterCount(name) != 12) {
+        const auto endsWith = [&name](const char* tail) { return name.size() >= 4 && name.compare(name.size() - 4, 4, tail) == 0; };
+        return endsWith(".MOV") || endsWith(".MP4") || endsWith(".mp4");
+    }
     return true;
 }

@@ -8,6 +8,8 @@
 #include "telemetry/ByteOrder.h"
 #include "telemetry/CTarvo3gpParser.h"
 #include "telemetry/GoProReader.h"
+#include "telemetry/NmeaBoxReader.h"
+#include "telemetry/NmeaSentence.h"
 #include "telemetry/ReaderRegistry.h"
 
 namespace {
@@ -37,9 +39,11 @@ std::string CheckReaders(const std::string& path, const uint8_t*, size_t size) {
     if (!file.Open(path)) return {};
     RecordingFacts chosen;
     const int result = ReadRecordingFacts(file, chosen);
-    const RecordingReader* accepting = result == 0 ? ReaderForLayout(chosen.info.layout) : nullptr;
-    if (result == 0 && (!accepting || !accepting->Recognises(FileProbe(file))))
-        return "accepted with the layout of a reader that did not recognise the file";
+    RecordingFacts again;
+    const RecordingReader* accepted = AcceptRecording(file, again);
+    if ((result == 0) != (accepted != nullptr)) return "the registry decided twice otherwise";
+    if (accepted && (!accepted->Recognises(FileProbe(file)) || accepted->Layout() != chosen.info.layout))
+        return "accepted by a reader that did not recognise the file, or with another layout";
 
     // The camera's own reader decides as the registry does, unless another family took the file.
     VideoInfo camera;
@@ -121,5 +125,31 @@ std::string CheckGpmfPayload(const uint8_t* data, size_t size) {
         if (p.timeMs < 2000 || p.timeMs >= 3000) return "GPMF payload: a fix outside the payload's span";
     for (const AccelSample& a : track.accel)
         if (a.timeMs < 2000 || a.timeMs >= 3000) return "GPMF payload: a reading outside the payload's span";
+    return {};
+}
+
+std::string CheckNmeaText(const uint8_t* data, size_t size) {
+    const char* text = reinterpret_cast<const char*>(data);
+    NmeaLogParser whole, pieces;
+    whole.Feed(text, size);
+    whole.Finish();
+    const size_t piece = size > 0 ? size_t(data[0] % 61) + 1 : 1;
+    for (size_t at = 0; at < size; at += piece) pieces.Feed(text + at, std::min(piece, size - at));
+    pieces.Finish();
+    if (whole.Fixes().size() != pieces.Fixes().size() || whole.Sentences() != pieces.Sentences())
+        return "the text read in pieces gave other fixes";
+    // The shortest sentence that parses ("$GPGGA," and nine more fields) takes more than 16 bytes.
+    if (whole.Fixes().size() > size / 16) return "more fixes than the text has room for";
+    for (size_t i = 0; i < whole.Fixes().size(); ++i) {
+        const NmeaFix& a = whole.Fixes()[i];
+        const NmeaFix& b = pieces.Fixes()[i];
+        if (a.utcMs != b.utcMs || a.stampMs != b.stampMs || a.latitude != b.latitude || a.longitude != b.longitude)
+            return "a fix read in pieces differs";
+        if (a.hasPosition && (std::abs(a.latitude) > 90 || std::abs(a.longitude) > 180 || !std::isfinite(a.speedKmh)))
+            return "a position out of range";
+        if (a.timeOfDayMs < 0 || a.timeOfDayMs > 86400000) return "a time of day out of range";
+    }
+    const std::vector<AccelSample> records = AccelRecords(data, size);
+    if (records.size() > size / kAccelRecordSize) return "more accelerometer records than the bytes hold";
     return {};
 }

@@ -18,3 +18,7 @@ std::string CheckMetaChunks(const std::string& path, const uint8_t* data, size_t
 // Decodes `data` as one GPMF payload (GoPro's telemetry sample): the samples it gives are no more than
 // its bytes, in time order within the payload's span, with finite values where they claim a position.
 std::string CheckGpmfPayload(const uint8_t* data, size_t size);
+// The bytes as NMEA text, read whole and in pieces cut at every place the first byte gives, and as
+// 10-byte accelerometer records: the same fixes either way, positions in range, no more fixes than the
+// text has room for.
+std::string CheckNmeaText(const uint8_t* data, size_t size);

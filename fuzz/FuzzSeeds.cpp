@@ -7,6 +7,7 @@
 #include "tools/fixture/FreeGpsFixture.h"
 #include "tools/fixture/GoProFixture.h"
 #include "tools/fixture/MovFixture.h"
+#include "tools/fixture/NmeaFixture.h"
 
 namespace {
 
@@ -69,5 +70,15 @@ int main(int argc, char** argv) {
     fixture::WriteFreeGpsMov(folder + "/seed-freegps-walked.mp4", freeGps);
     fixture::WriteGoPro(folder + "/seed-gopro-gps5.mp4", fixture::GoProDrive(2, false, 3, 4));
     fixture::WriteGoPro(folder + "/seed-gopro-gps9.mp4", fixture::GoProDrive(2, true, 3, 4));
+    for (const auto variant : {fixture::NmeaVariant::Boxes, fixture::NmeaVariant::TextTrack}) {
+        fixture::NmeaDrive d;
+        d.variant = variant;
+        d.seconds = 3;
+        d.accelHz = 2;
+        const std::vector<uint8_t> bytes = fixture::BuildNmeaRecording(d);
+        std::ofstream(folder + (variant == fixture::NmeaVariant::Boxes ? "/seed-nmea-boxes.mp4" : "/seed-nmea-text-track.mov"),
+                      std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "telemetry/FreeGpsReader.h"
 #include "telemetry/GoProReader.h"
+#include "telemetry/NmeaBoxReader.h"
+#include "telemetry/NmeaTextReader.h"
 #include "telemetry/TarvoAtomReader.h"
 #include "telemetry/TarvoMetaTrackReader.h"
 
@@ -13,6 +15,9 @@ FileProbe::FileProbe(const RecordingFile& f) : file(f), length(f.GetLength()) {
         const auto h = ReadAtomHeader(file, position, length);
         if (!h) break;
         topLevel.push_back(*h);
+        std::array<uint8_t, kLeadSize> lead{};
+        file.ReadAt(h->payloadStart, lead.data(), size_t(std::min<uint64_t>(kLeadSize, h->payloadLength)));
+        leads.push_back(lead);
         position = h->End();
     }
 }
@@ -22,7 +27,10 @@ const std::vector<const RecordingReader*>& RecordingReaders() {
     static const TarvoAtomReader kTarvoAtoms;
     static const GoProReader kGoPro;
     static const FreeGpsReader kFreeGps;
-    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms, &kGoPro, &kFreeGps};
+    static const NmeaBoxReader kNmeaBoxes;
+    static const NmeaTextReader kNmeaText;  // takes any file with a moov, so after the more particular ones
+    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms, &kGoPro,
+                                                                 &kFreeGps,        &kNmeaBoxes,  &kNmeaText};
     return kReaders;
 }
 
@@ -38,19 +46,21 @@ const RecordingReader* ReaderForLayout(int layout) {
     return nullptr;
 }
 
-int ReadRecordingFacts(const RecordingFile& file, RecordingFacts& facts) {
-    if (!file.IsOpen()) return -1;
-    // Marks can be shared (a top-level "free" box, say): a family that recognises the file but does not
-    // accept it leaves it to the next that recognises it.
+const RecordingReader* AcceptRecording(const RecordingFile& file, RecordingFacts& facts) {
+    if (!file.IsOpen()) return nullptr;
     const FileProbe probe(file);
-    for (const RecordingReader* reader : RecordingReaders()) {
-        if (!reader->Recognises(probe)) continue;
+    for (const RecordingReader* r : RecordingReaders()) {
+        if (!r->Recognises(probe)) continue;
         RecordingFacts found;
-        if (!reader->ReadFacts(file, found)) continue;
+        if (!r->ReadFacts(file, found)) continue;
         facts = std::move(found);
-        return 0;
+        return r;
     }
-    return -1;
+    return nullptr;
+}
+
+int ReadRecordingFacts(const RecordingFile& file, RecordingFacts& facts) {
+    return AcceptRecording(file, facts) ? 0 : -1;
 }
 
 int ReadRecordingFacts(const std::string& path, RecordingFacts& facts) {

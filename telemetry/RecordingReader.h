@@ -3,6 +3,7 @@
 // model. One file per family; ReaderRegistry.cpp lists them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,11 @@
 #include "telemetry/TelemetryTrack.h"
 
 // A first look at a file, made once and shown to every reader: its first bytes and, when it starts as
-// boxes do, its top-level boxes.
+// boxes do, its top-level boxes with the first bytes of each one's payload.
 struct FileProbe {
     static constexpr size_t kHeadSize = 4096;
     static constexpr size_t kMaxTopLevel = 1024;
+    static constexpr size_t kLeadSize = 8;
 
     explicit FileProbe(const RecordingFile& file);
 
@@ -23,6 +25,9 @@ struct FileProbe {
     uint64_t length = 0;
     std::vector<uint8_t> head;         // the first kHeadSize bytes, or the whole of a shorter file
     std::vector<AtomHeader> topLevel;  // walked whole from offset 0 until a header cannot be read
+    // The first kLeadSize payload bytes of each top-level box (zeros past its end); they lie in the
+    // window its header was read with, so they cost no further read.
+    std::vector<std::array<uint8_t, kLeadSize>> leads;
 };
 
 // What a reader finds in one recording without decoding its telemetry.
@@ -38,7 +43,9 @@ public:
     virtual const char* Name() const = 0;
     // The VideoInfo::layout its recordings carry; the registry finds a recording's reader by it.
     virtual int Layout() const = 0;
-    // Whether the file is one of the family's, from the probe alone (no other reads).
+    // Whether the file may be one of the family's, from the probe alone (no other reads of the file; a
+    // family whose telemetry can lie beside the recording may ask whether such a file exists). Readers
+    // that recognise a file are asked for its facts in the registry's order until one accepts it.
     virtual bool Recognises(const FileProbe& probe) const = 0;
     // The facts of an accepted recording; false when the file is not one. Cheap: reads headers and
     // indexes, never the telemetry samples themselves.

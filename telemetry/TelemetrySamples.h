@@ -9,6 +9,8 @@
 
 constexpr int kLayoutBlocks = 0;     // GPS and G-sensor blocks stored as raw records
 constexpr int kLayoutMetaTrack = 1;  // one 88-byte record per chunk of a timed-metadata track
+constexpr int kLayoutNmeaBoxes = 4;  // NMEA text with [ms] stamps and 10-byte accelerometer records
+constexpr int kLayoutNmeaText = 5;   // NMEA sentences in a text track or a text file beside the video
 
 constexpr uint8_t kGpsFixValid = 0x01;
 

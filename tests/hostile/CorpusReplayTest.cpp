@@ -34,12 +34,13 @@ TEST(FuzzCorpus, EveryInputPassesBothChecks) {
         EXPECT_EQ(CheckReaders(p, bytes.data(), bytes.size()), "") << p;
         EXPECT_EQ(CheckMetaChunks(p, bytes.data(), bytes.size()), "") << p;
         EXPECT_EQ(CheckGpmfPayload(bytes.data(), bytes.size()), "") << p;
+        EXPECT_EQ(CheckNmeaText(bytes.data(), bytes.size()), "") << p;
     }
 }
 
 // The seeds are recordings: the replay really reaches the track readers of every family.
 TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
-    int meta = 0, blocks = 0, gopro = 0;
+    int meta = 0, blocks = 0, gopro = 0, nmeaBoxes = 0, nmeaText = 0;
     for (const fs::path& p : CorpusFiles()) {
         if (!p.filename().string().starts_with("seed-")) continue;
         RecordingFacts facts;
@@ -57,6 +58,12 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
             ASSERT_TRUE(ReadTelemetryTrack(p, info, track)) << p;
             EXPECT_FALSE(track.gps.empty()) << p;
             EXPECT_FALSE(track.accel.empty()) << p;
+        } else if (info.layout == kLayoutNmeaBoxes) {
+            ++nmeaBoxes;
+            EXPECT_NE(info.gpsSize, 0u) << p;
+            EXPECT_NE(info.gsensorSize, 0u) << p;
+        } else if (info.layout == kLayoutNmeaText) {
+            ++nmeaText;
         } else if (info.layout == kLayoutBlocks) {
             ++blocks;
             EXPECT_NE(info.gpsSize, 0u) << p;
@@ -67,15 +74,17 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
     EXPECT_GE(meta, 2);
     EXPECT_GE(blocks, 2);
     EXPECT_GE(gopro, 2);
+    EXPECT_GE(nmeaBoxes, 1);
+    EXPECT_GE(nmeaText, 1);
 }
 
 // Every fuzzer's corpus is replayed: each has its folder, and none is empty.
 TEST(FuzzCorpus, BothFuzzersCorporaAreReplayed) {
-    for (const char* folder : {"reader", "chunks", "gpmf"}) {
+    for (const char* folder : {"reader", "chunks", "gpmf", "nmea"}) {
         size_t count = 0;
         for (const fs::path& p : CorpusFiles())
             if (p.parent_path().filename() == folder) ++count;
-        EXPECT_GE(count, 5u) << folder;
+        EXPECT_GE(count, std::string(folder) == "nmea" ? 3u : 5u) << folder;
     }
 }
 
