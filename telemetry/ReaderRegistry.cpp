@@ -1,5 +1,6 @@
 #include "telemetry/ReaderRegistry.h"
 
+#include "telemetry/GenericVideoReader.h"
 #include "telemetry/TarvoAtomReader.h"
 #include "telemetry/TarvoMetaTrackReader.h"
 
@@ -18,7 +19,9 @@ FileProbe::FileProbe(const RecordingFile& f) : file(f), length(f.GetLength()) {
 const std::vector<const RecordingReader*>& RecordingReaders() {
     static const TarvoMetaTrackReader kTarvoMetaTrack;
     static const TarvoAtomReader kTarvoAtoms;
-    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms};
+    static const GenericVideoReader kVideoOnly;
+    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms,
+                                                                 &kVideoOnly};  // the catch-all stays last
     return kReaders;
 }
 
@@ -36,12 +39,17 @@ const RecordingReader* ReaderForLayout(int layout) {
 
 int ReadRecordingFacts(const RecordingFile& file, RecordingFacts& facts) {
     if (!file.IsOpen()) return -1;
-    const RecordingReader* reader = RecogniseRecording(FileProbe(file));
-    if (!reader) return -1;
-    RecordingFacts found;
-    if (!reader->ReadFacts(file, found)) return -1;
-    facts = std::move(found);
-    return 0;
+    const FileProbe probe(file);
+    // A family's marks can appear in any movie (a top-level "free" box, say): a file the first family
+    // recognising it does not accept goes on to the next.
+    for (const RecordingReader* reader : RecordingReaders()) {
+        if (!reader->Recognises(probe)) continue;
+        RecordingFacts found;
+        if (!reader->ReadFacts(file, found)) continue;
+        facts = std::move(found);
+        return 0;
+    }
+    return -1;
 }
 
 int ReadRecordingFacts(const std::string& path, RecordingFacts& facts) {

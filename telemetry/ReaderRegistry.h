@@ -16,8 +16,8 @@ const RecordingReader* RecogniseRecording(const FileProbe& probe);
 // The family whose recordings carry this layout; null when none does.
 const RecordingReader* ReaderForLayout(int layout);
 
-// Recognises the open file by its content and reads its facts: 0 when a family accepts it (facts
-// written), -1 otherwise (facts as they were).
+// Recognises the open file by its content and reads its facts with the first family, in the registry's
+// order, that recognises and accepts it: 0 when one does (facts written), -1 otherwise (facts as they were).
 int ReadRecordingFacts(const RecordingFile& file, RecordingFacts& facts);
 // The same for a path, opened read-only and closed before returning.
 int ReadRecordingFacts(const std::string& path, RecordingFacts& facts);

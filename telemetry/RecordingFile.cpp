@@ -21,6 +21,7 @@ bool RecordingFile::Open(const std::string& path) {
         return false;
     }
     m_fd = fd;
+    m_path = path;
     m_length = uint64_t(st.st_size);
     m_position = 0;
     m_windowLength = 0;
@@ -31,6 +32,7 @@ bool RecordingFile::Open(const std::string& path) {
 void RecordingFile::Close() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    m_path.clear();
     m_length = 0;
     m_position = 0;
     m_windowLength = 0;

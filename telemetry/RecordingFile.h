@@ -15,6 +15,8 @@ public:
     bool Open(const std::string& path);  // read-only; false when the file cannot be opened
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
+    // The path the file was opened by; empty when closed.
+    const std::string& Path() const { return m_path; }
 
     uint64_t GetLength() const { return m_length; }
     uint64_t GetPosition() const { return m_position; }
@@ -38,6 +40,7 @@ private:
     size_t ReadFromFile(uint64_t offset, uint8_t* out, size_t want) const;
 
     int m_fd = -1;
+    std::string m_path;
     uint64_t m_length = 0;
     uint64_t m_position = 0;
     mutable uint8_t m_window[kWindowSize];
