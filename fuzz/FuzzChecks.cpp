@@ -36,9 +36,17 @@ std::string CheckReaders(const std::string& path, const uint8_t*, size_t size) {
     if (!file.Open(path)) return {};
     RecordingFacts chosen;
     const int result = ReadRecordingFacts(file, chosen);
-    const RecordingReader* recognised = RecogniseRecording(FileProbe(file));
-    if (result == 0 && (!recognised || recognised->Layout() != chosen.info.layout))
+    // The reader that took the file recognised it (a family before it may have recognised it too and
+    // refused it).
+    const RecordingReader* taker = result == 0 ? ReaderForLayout(chosen.info.layout) : nullptr;
+    if (result == 0 && (!taker || !taker->Recognises(FileProbe(file))))
         return "accepted with the layout of a reader that did not recognise the file";
+    for (const RecordingReader* reader : RecordingReaders()) {
+        if (reader == taker) break;
+        RecordingFacts earlier;
+        if (reader->Recognises(FileProbe(file)) && reader->ReadFacts(file, earlier))
+            return "taken by a family asked after one that accepts it";
+    }
 
     // The camera's own reader decides as the registry does, unless another family took the file.
     VideoInfo camera;

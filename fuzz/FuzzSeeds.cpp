@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/fixture/MovFixture.h"
+#include "tools/fixture/PlainVideo.h"
 
 namespace {
 
@@ -40,6 +41,12 @@ fixture::MovDesc Atoms() {
     return d;
 }
 
+void Save(const std::string& folder, const std::string& name, const fixture::PlainVideoDesc& desc) {
+    const std::vector<uint8_t> bytes = fixture::PlainVideoFile(desc);
+    std::ofstream(folder + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,5 +66,10 @@ int main(int argc, char** argv) {
     auto late = Atoms();
     late.gpsaAfterGps0 = true, late.idit.reset(), late.largeSizes = true;
     Save(folder, "seed-atoms-late-gpsa.mov", late);
+    fixture::PlainVideoDesc plain;
+    plain.mdatBytes = 16, plain.udtaBox = "mark";
+    Save(folder, "seed-plain-video.mp4", plain);
+    plain.brand = "qt  ", plain.mvhdVersion1 = true, plain.moovFirst = true, plain.topLevelFree = false;
+    Save(folder, "seed-plain-video-v1.mov", plain);
     return 0;
 }

@@ -39,7 +39,7 @@ public:
         }
         if (!moov) return false;
         ReadMoov(*moov);
-        if (!m_hasVideo || m_info.durationMs == 0) return false;
+        if (!m_hasVideo || m_info.width == 0 || m_info.height == 0 || m_info.durationMs == 0) return false;
         m_info.fileSize = length;
         m_info.layout = kLayoutVideoOnly;
         m_info.startTime = StartTime();
@@ -103,8 +103,11 @@ private:
         const auto handler = ReadHandler(m_file, trak);
         std::string name = "trak:" + (handler ? FourCCText(handler->type) : std::string("?"));
         const auto stsd = FindPath(m_file, {"mdia", "minf", "stbl", "stsd"}, trak);
+        // The first sample entry, where the table says it has one.
         std::optional<AtomHeader> entry;
-        if (stsd && stsd->payloadLength > 8) entry = ReadAtomHeader(m_file, stsd->payloadStart + 8, stsd->End());
+        uint8_t head[8];
+        if (stsd && m_file.ReadAt(stsd->payloadStart, head, sizeof head) == sizeof head && LoadBe32(head + 4) != 0)
+            entry = ReadAtomHeader(m_file, stsd->payloadStart + 8, stsd->End());
         if (entry) name += ":" + FourCCText(entry->type);
         Found(name);
         if (!handler || !handler->Is("vide") || m_hasVideo) return;

@@ -13,7 +13,7 @@ public:
     int Layout() const override { return kLayoutVideoOnly; }
     // Boxes from the start ("ftyp", or a QuickTime file's first box) and a top-level "moov".
     bool Recognises(const FileProbe& probe) const override;
-    // Needs a video track and a duration; "found" lists the top-level boxes, moov's boxes, each track
+    // Needs a video track with a sample entry and a picture size, and a duration; "found" lists the top-level boxes, moov's boxes, each track
     // as "trak:<handler>:<sample entry>" and the boxes of moov's user data.
     bool ReadFacts(const RecordingFile& file, RecordingFacts& facts) const override;
     // An empty track with the recording's start.

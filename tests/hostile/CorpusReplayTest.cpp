@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "fuzz/FuzzChecks.h"
+#include "telemetry/GenericVideoReader.h"
 #include "telemetry/ReaderRegistry.h"
 
 namespace {
@@ -35,9 +36,10 @@ TEST(FuzzCorpus, EveryInputPassesBothChecks) {
     }
 }
 
-// The seeds are recordings: the replay really reaches the track readers of both kinds.
+// The seeds are recordings: the replay really reaches the track readers of both kinds and the reader
+// of videos without telemetry.
 TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
-    int meta = 0, blocks = 0;
+    int meta = 0, blocks = 0, videoOnly = 0;
     for (const fs::path& p : CorpusFiles()) {
         if (!p.filename().string().starts_with("seed-")) continue;
         RecordingFacts facts;
@@ -49,6 +51,9 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
             // A meta track before the video track yields no chunks.
             const bool metaFirst = p.filename().string().find("track-first") != std::string::npos;
             EXPECT_EQ(info.metaChunks.empty(), metaFirst) << p;
+        } else if (info.layout == kLayoutVideoOnly) {
+            ++videoOnly;
+            EXPECT_GT(info.durationMs, 0u) << p;
         } else {
             ++blocks;
             EXPECT_NE(info.gpsSize, 0u) << p;
@@ -56,6 +61,7 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
     }
     EXPECT_GE(meta, 2);
     EXPECT_GE(blocks, 2);
+    EXPECT_GE(videoOnly, 2);
 }
 
 // Both fuzzers' corpora are replayed: each has its folder, and neither is empty.
