@@ -1,16 +1,21 @@
-// A generated memory card for the scan benchmark: recordings of both kinds in a DCIM-like tree,
-// written sparse so that a large media payload costs no disk space. Removed with the object.
+// A generated memory card for the scan benchmark: recordings of the chosen camera families in turn in a
+// DCIM-like tree, written sparse so that a large media payload costs no disk space. Removed with the
+// object.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "bench/BenchFamilies.h"
+
 class BenchCard {
 public:
     // Writes `recordings` files below a new temporary folder under `parent`, each with `mdatPayload`
-    // bytes of media payload. Throws std::runtime_error when the card cannot be written.
-    BenchCard(const std::string& parent, int recordings, uint64_t mdatPayload);
+    // bytes of media payload, the families taking turns (the first camera's two kinds when none are
+    // given). Throws std::runtime_error when the card cannot be written.
+    BenchCard(const std::string& parent, int recordings, uint64_t mdatPayload,
+              const std::vector<BenchFamily>& families = {});
     ~BenchCard();
     BenchCard(const BenchCard&) = delete;
     BenchCard& operator=(const BenchCard&) = delete;

@@ -7,6 +7,7 @@
 #include "catalogue/ChapterNames.h"
 #include "catalogue/FileAttributes.h"
 #include "catalogue/NameFilter.h"
+#include "catalogue/ProtectionMarks.h"
 #include "catalogue/ResolutionName.h"
 #include "telemetry/CTarvoVideoParser.h"
 #include "telemetry/ReaderRegistry.h"
@@ -57,7 +58,12 @@ std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std:
     RecordingFacts facts;
     if (ReadRecordingFacts(path, facts) != 0) return std::nullopt;
     entry.info = std::move(facts.info);
-    if (entry.info.layout == kLayoutMetaTrack) entry.lockFlags = LockFlagsFromEventName(fileName);
+    // The first camera's two kinds keep their own marks; every other family's recordings are also
+    // protected by the marks of their names and folders.
+    if (entry.info.layout == kLayoutMetaTrack)
+        entry.lockFlags = LockFlagsFromEventName(fileName);
+    else if (entry.info.layout != kLayoutBlocks)
+        entry.lockFlags |= LockFlagsFromMarks(subFolder, fileName);
     return entry;
 }
 

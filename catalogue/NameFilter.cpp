@@ -1,5 +1,7 @@
 #include "catalogue/NameFilter.h"
 
+#include <string_view>
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -12,9 +14,21 @@ size_t CharacterCount(const std::string& s) {
     return n;
 }
 
+bool EndsWithNoCase(const std::string& s, const char* suffix) {
+    const std::string_view end(suffix);
+    if (s.size() < end.size()) return false;
+    for (size_t i = 0; i < end.size(); ++i) {
+        char c = s[s.size() - end.size() + i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != end[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool PassesNameFilter(const std::string& name) {
+    if (name.size() > 4 && (EndsWithNoCase(name, ".mov") || EndsWithNoCase(name, ".mp4"))) return true;
     for (size_t i = 0; i < 4 && i < name.size(); ++i) {
         const char c = name[i];
         if (!IsDigit(c) && !IsLetter(c) && c != '_' && c != '-') return false;

@@ -333,6 +333,22 @@ void CGSensorCtrl::Render(QPainter& painter) {
     DrawScaleLabels(painter, client);
     DrawLegend(painter);
     DrawEventMarks(painter);
+    DrawNoTelemetry(painter);
+}
+
+void CGSensorCtrl::SetNoTelemetry(bool none) {
+    if (none == m_noTelemetry) return;
+    m_noTelemetry = none;
+    update();
+}
+
+void CGSensorCtrl::DrawNoTelemetry(QPainter& painter) const {
+    if (!m_noTelemetry) return;
+    QFont font = LabelFont();
+    font.setPixelSize(font.pixelSize() * 7 / 5);
+    painter.setFont(font);
+    painter.setPen(QColor(230, 230, 230));
+    painter.drawText(m_rcPlot, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("No telemetry in this recording"));
 }
 
 void CGSensorCtrl::SetEventMarks(const std::vector<GEvent>& events) {

@@ -61,6 +61,9 @@ public:
     bool SetPosition(int positionMs);
     void SetPosition(uint32_t positionMs) override;
     void SetStopped(bool stopped) override;
+    // Writes "No telemetry in this recording" across the plot while set.
+    void SetNoTelemetry(bool none) override;
+    bool ShowsNoTelemetry() const { return m_noTelemetry; }
     void Repaint() override { repaint(); }
     void SetEventMarks(const std::vector<GEvent>& events) override;
     const std::vector<GEvent>& EventMarks() const { return m_events; }
@@ -133,6 +136,7 @@ private:
     void DrawLegend(QPainter& painter);
     double ValueAtPosition(int axis) const;
     void DrawEventMarks(QPainter& painter) const;
+    void DrawNoTelemetry(QPainter& painter) const;
     bool OnLegend(const QPoint& point) const;
 
     std::vector<GSensorSample> m_samples;
@@ -147,6 +151,7 @@ private:
     double m_dPixelsPerMs = 0.025;
     int m_nTickMs = 200;
     bool m_bStopped = false;
+    bool m_noTelemetry = false;
     std::array<bool, 3> m_bAxisVisible{true, true, true};
     std::array<QRect, 3> m_rcLegend{};
     QRect m_rcPlot;

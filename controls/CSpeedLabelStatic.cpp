@@ -19,6 +19,12 @@ void CSpeedLabelStatic::SetSpeed(bool valid, int speedKmh) {
     update();
 }
 
+void CSpeedLabelStatic::SetNoTelemetry(bool none) {
+    if (none == m_noTelemetry) return;
+    m_noTelemetry = none;
+    update();
+}
+
 void CSpeedLabelStatic::SetUnit(SpeedUnit unit) {
     if (unit == m_unit) return;
     m_unit = unit;
@@ -33,25 +39,27 @@ void CSpeedLabelStatic::FormatTexts() {
 
 void CSpeedLabelStatic::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!m_bValid) {
+    if (!m_bValid && !m_noTelemetry) {
         painter.fillRect(rect(), SkinBackColor);
         return;
     }
+    const QString value = m_noTelemetry ? QStringLiteral(" --") : m_strValue;
+    const QString unit = m_noTelemetry ? QStringLiteral("no GPS") : m_strUnit;
     const qreal ratio = devicePixelRatioF();
     if (m_glowSize != size() || m_glowRatio != ratio) {
         m_glow.clear();
         m_glowSize = size();
         m_glowRatio = ratio;
     }
-    const QString key = m_strValue + QLatin1Char('|') + m_strUnit;
+    const QString key = value + QLatin1Char('|') + unit;
     QImage* glow = m_glow.object(key);
     if (!glow) {
         glow = new QImage(size() * ratio, QImage::Format_RGB32);
         glow->setDevicePixelRatio(ratio);
         QPainter text(glow);
         text.fillRect(rect(), SkinBackColor);
-        DrawGlowText(text, m_strValue, 0, 10, 20, GlowTextStyle::Speed);
-        DrawGlowText(text, m_strUnit, 40, 18, 12, GlowTextStyle::Speed);
+        DrawGlowText(text, value, 0, 10, 20, GlowTextStyle::Speed);
+        DrawGlowText(text, unit, 40, 18, 12, GlowTextStyle::Speed);
         text.end();
         m_glow.insert(key, glow);
     }

@@ -20,6 +20,9 @@ public:
     // The speed is kept as a 16-bit value; valid false shows the background only. Repaints only
     // when what is shown changes.
     void SetSpeed(bool valid, int speedKmh) override;
+    // Shows "--" over "no GPS" while the recording has no telemetry, whatever SetSpeed says.
+    void SetNoTelemetry(bool none) override;
+    bool ShowsNoTelemetry() const { return m_noTelemetry; }
     void FormatTexts();
     void SetUnit(SpeedUnit unit);
     SpeedUnit Unit() const { return m_unit; }
@@ -35,6 +38,7 @@ protected:
 private:
     QString m_strValue = QStringLiteral("  0");
     bool m_bValid = true;
+    bool m_noTelemetry = false;
     uint16_t m_nSpeedKmh = 0;
     QString m_strUnit = QStringLiteral("Km/h");
     SpeedUnit m_unit = SpeedUnit::Kmh;

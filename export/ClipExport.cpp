@@ -15,6 +15,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "catalogue/DriveUtcOffset.h"
 #include "export/ClipManifest.h"
 #include "export/ClipSpan.h"
 #include "export/ClipTelemetry.h"
@@ -22,6 +23,7 @@
 #include "export/StreamCopy.h"
 #include "map/core/TrackPoints.h"
 #include "telemetry/LocalTime.h"
+#include "telemetry/UtcOffset.h"
 
 namespace fs = std::filesystem;
 
@@ -137,6 +139,9 @@ public:
             if (!WriteWholeFile(File(file), text)) return "cannot write " + File(file);
 
         ManifestSpan span{fromMs, toMs, EntryStartMs(first) + copy.firstKeyFrameMs};
+        for (const SpanTelemetry& part : parts)
+            if (!span.utcOffsetMinutes) span.utcOffsetMinutes = UtcOffsetMinutes(part.track);
+        if (!span.utcOffsetMinutes) span.utcOffsetMinutes = DriveUtcOffsetMinutes(m_entries, m_span.pieces.front().entry);
         const std::vector<std::optional<std::string>> hashes = sourceHashes.get();
         if (Cancelled()) return {};
         std::vector<ManifestSource> manifestSources;

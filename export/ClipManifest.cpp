@@ -4,17 +4,28 @@
 
 #include "export/ClipSpan.h"
 #include "map/core/GpxWriter.h"
+#include "telemetry/UtcOffset.h"
 
 namespace {
-nlohmann::ordered_json Moment(int64_t ms) { return {{"local", LocalTimeText(ms)}, {"utc", UtcTimeText(ms)}}; }
+
+nlohmann::ordered_json Moment(int64_t ms, std::optional<int> offsetMinutes) {
+    std::optional<int64_t> utc = ms;
+    if (offsetMinutes) utc = UtcFromCameraClock(ms, *offsetMinutes);
+    return {{"local", LocalTimeText(ms)}, {"utc", utc ? UtcTimeText(*utc) : std::string()}};
+}
+
 }  // namespace
 
 std::string ManifestJson(const ManifestSpan& span, const std::vector<ManifestSource>& sources,
                          const std::vector<ManifestFile>& files) {
     nlohmann::ordered_json j;
     j["program"] = {{"name", "Velidor"}, {"executable", "norvik"}, {"version", NORVIK_VERSION}};
-    j["span"] = {
-        {"from", Moment(span.fromMs)}, {"to", Moment(span.toMs)}, {"clipStart", Moment(span.clipStartMs)}};
+    const std::optional<int> offset = span.utcOffsetMinutes;
+    j["span"] = {{"from", Moment(span.fromMs, offset)},
+                 {"to", Moment(span.toMs, offset)},
+                 {"clipStart", Moment(span.clipStartMs, offset)},
+                 {"utcOffset", offset ? nlohmann::ordered_json(UtcOffsetText(*offset)) : nlohmann::ordered_json(nullptr)},
+                 {"utcFrom", offset ? "telemetry" : "machine time zone"}};
     j["sources"] = nlohmann::ordered_json::array();
     for (const ManifestSource& s : sources)
         j["sources"].push_back({{"path", s.path},

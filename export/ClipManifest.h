@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ struct ManifestSpan {
     int64_t fromMs = 0;  // the marks, milliseconds since 1970
     int64_t toMs = 0;
     int64_t clipStartMs = 0;  // the key frame the clip starts with
+    // The drive's offset from UTC where its telemetry carries UTC: the span's UTC times are the camera's
+    // clock less it; without one they follow the machine's time zone.
+    std::optional<int> utcOffsetMinutes;
 };
 
 struct ManifestSource {

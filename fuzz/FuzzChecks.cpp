@@ -44,6 +44,13 @@ std::string CheckReaders(const std::string& path, const uint8_t*, size_t size) {
     if ((result == 0) != (accepted != nullptr)) return "the registry decided twice otherwise";
     if (accepted && (!accepted->Recognises(FileProbe(file)) || accepted->Layout() != chosen.info.layout))
         return "accepted by a reader that did not recognise the file, or with another layout";
+    // No family asked before the one that took the file would have accepted it.
+    for (const RecordingReader* reader : RecordingReaders()) {
+        if (reader == accepted) break;
+        RecordingFacts earlier;
+        if (reader->Recognises(FileProbe(file)) && reader->ReadFacts(file, earlier))
+            return "taken by a family asked after one that accepts it";
+    }
 
     // The camera's own reader decides as the registry does, unless another family took the file.
     VideoInfo camera;

@@ -8,6 +8,7 @@
 #include "tools/fixture/GoProFixture.h"
 #include "tools/fixture/MovFixture.h"
 #include "tools/fixture/NmeaFixture.h"
+#include "tools/fixture/PlainVideo.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ fixture::MovDesc Atoms() {
         d.gps.push_back(fixture::BlockSample(5130.5, 1234.25, 40 + i, 10, true, {2014, 7, 30, 18, 5, 9 + i}));
     d.gsensor = {{1, 2, 3}, {-4, 5, -6}};
     return d;
+}
+
+void Save(const std::string& folder, const std::string& name, const fixture::PlainVideoDesc& desc) {
+    const std::vector<uint8_t> bytes = fixture::PlainVideoFile(desc);
+    std::ofstream(folder + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 }  // namespace
@@ -80,5 +87,10 @@ int main(int argc, char** argv) {
                       std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
+    fixture::PlainVideoDesc plain;
+    plain.mdatBytes = 16, plain.udtaBox = "mark";
+    Save(folder, "seed-plain-video.mp4", plain);
+    plain.brand = "qt  ", plain.mvhdVersion1 = true, plain.moovFirst = true, plain.topLevelFree = false;
+    Save(folder, "seed-plain-video-v1.mov", plain);
     return 0;
 }

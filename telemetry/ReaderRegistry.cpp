@@ -4,6 +4,7 @@
 #include "telemetry/GoProReader.h"
 #include "telemetry/NmeaBoxReader.h"
 #include "telemetry/NmeaTextReader.h"
+#include "telemetry/GenericVideoReader.h"
 #include "telemetry/TarvoAtomReader.h"
 #include "telemetry/TarvoMetaTrackReader.h"
 
@@ -29,8 +30,9 @@ const std::vector<const RecordingReader*>& RecordingReaders() {
     static const FreeGpsReader kFreeGps;
     static const NmeaBoxReader kNmeaBoxes;
     static const NmeaTextReader kNmeaText;  // takes any file with a moov, so after the more particular ones
-    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms, &kGoPro,
-                                                                 &kFreeGps,        &kNmeaBoxes,  &kNmeaText};
+    static const GenericVideoReader kVideoOnly;  // the catch-all stays last
+    static const std::vector<const RecordingReader*> kReaders = {&kTarvoMetaTrack, &kTarvoAtoms, &kGoPro,     &kFreeGps,
+                                                                 &kNmeaBoxes,      &kNmeaText,   &kVideoOnly};
     return kReaders;
 }
 

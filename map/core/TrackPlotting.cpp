@@ -29,6 +29,9 @@ int CTrackPlotter::LoadTelemetry(int entry) {
     m_currentEntry = entry;
     // A recording that cannot be read leaves the curve as it was and counts as having no telemetry.
     if (!ReadTelemetryTrack(e.Path(), e.info, m_track)) return 0;
+    const bool none = m_track.gps.empty() && m_track.accel.empty();
+    if (m_curve) m_curve->SetNoTelemetry(none);
+    if (m_speed) m_speed->SetNoTelemetry(none);
     if (m_curve) FeedCurve();
     PlotFullTrack();
     return 1;

@@ -23,6 +23,8 @@ public:
     virtual void SetPixelsPerMs(double pixelsPerMs) = 0;
     virtual void SetSpanMode(int mode) = 0;
     virtual void SetStopped(bool stopped) = 0;
+    // The recording has no telemetry at all (no GPS and no accelerometer sample): the curve says so.
+    virtual void SetNoTelemetry(bool /*none*/) {}
 };
 
 // The speed read-out: valid off blanks it.
@@ -30,6 +32,8 @@ class ISpeedReadoutView {
 public:
     virtual ~ISpeedReadoutView() = default;
     virtual void SetSpeed(bool valid, int speedKmh) = 0;
+    // The recording has no telemetry at all: the read-out says so instead of going blank.
+    virtual void SetNoTelemetry(bool /*none*/) {}
 };
 
 constexpr double kJumpThresholdMs = 3000;

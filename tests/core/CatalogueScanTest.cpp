@@ -37,7 +37,11 @@ TEST(NameFilterRules, Table) {
         {"FILE0002.AVI", true},
         {"AB_-0001.MOV", true},
         {"a1b20001.xyz", true},
-        {"ab.MOV", false},
+        // Any name ending in .mov or .mp4, whatever its case, passes: every camera's video is listed.
+        {"ab.MOV", true},
+        {"ab.mp4", true},
+        {"20240102_153012_NF.MP4", true},
+        {".mp4", false},
         {"MOVI0001.MOV.bak", false},
         {"FILE0001.mov2", false},
         {"FILE0001_long.MOV", true},
@@ -46,16 +50,24 @@ TEST(NameFilterRules, Table) {
         {"20240102_153012_ER.MP4", true},
         {"20240102_153012_NF.gps", false},
         {"20240102_153012_NF.3gf", false},
+        {"FILE0001_long.mov", true},
+        {"FILE0001_long.mkv", false},
         {"FILE0001", false},
-        {"FILE001.MOV", false},
-        {"FIL.0001.MOV", false},
-        {"FILE000A.MOV", false},
-        {"FI E0001.MOV", false},
+        {"FILE001.MOV", true},
+        {"FIL.0001.MOV", true},
+        {"FILE000A.MOV", true},
+        {"FI E0001.MOV", true},
+        {"FILE001.MO", false},
+        {"FIL.0001.MKV", false},
+        {"FILE000A.AVI", false},
         {"", false},
         {"FILE0001.M", false},
         {"FILE0001.MOV ", false},
         {"\xc3\xa9"
          "ILE0001.MOV",
+         true},
+        {"\xc3\xa9"
+         "ILE0001.MKV",
          false},
         // Twelve characters in UTF-8 (one two-byte character in the extension): any extension passes.
         {"FILE0001.M\xc3\xa9V", true},
@@ -70,7 +82,8 @@ TEST(ScanFolder, NameFilterAndReaderDecideWhatIsListed) {
     dir.Write("file0001.mov", good);       // 8.3 name, any case
     dir.Write("FILE0002.avi", good);       // examined by the reader, which accepts this content
     dir.Write("FILE0003.AVI", good);       // never examined
-    dir.Write("ab.MOV", good);             // too short
+    dir.Write("ab.MOV", good);             // not the camera's pattern, but a MOV name: any video is listed
+    dir.Write("ab.mkv", good);             // neither
     dir.Write("MOVI0001.MOV.bak", good);   // wrong ending
     dir.Write("FILE0004.MOV", {1, 2, 3});  // not a recording
     // The start of a RIFF AVI file: "RIFF", size, "AVI ", then a "LIST" chunk.
@@ -81,8 +94,9 @@ TEST(ScanFolder, NameFilterAndReaderDecideWhatIsListed) {
     const ScanOutcome out = ScanFolder(dir.Path());
     EXPECT_TRUE(out.sourceExists);
     EXPECT_FALSE(out.stopped);
-    EXPECT_EQ(out.scanned, 8);
-    EXPECT_EQ(ScannedNames(out), (std::vector<std::string>{"FILE0001.MOV", "FILE0002.avi", "file0001.mov"}));
+    EXPECT_EQ(out.scanned, 9);
+    EXPECT_EQ(ScannedNames(out),
+              (std::vector<std::string>{"FILE0001.MOV", "FILE0002.avi", "ab.MOV", "file0001.mov"}));
 }
 
 TEST(ScanFolder, PathsAreJoinedWithSlashes) {

@@ -15,9 +15,11 @@ TEST(NameFilter, Cases) {
         const char* name;
         bool passes;
     };
-    const Case cases[] = {{"FILE0001.MOV", true},      {"FILE0002.avi", true}, {"ab.MOV", false},
+    // Any .mov or .mp4 name passes; other names only in the first camera's pattern.
+    const Case cases[] = {{"FILE0001.MOV", true},      {"FILE0002.avi", true}, {"ab.MOV", true},
                           {"MOVI0001.MOV.bak", false}, {"file0001.mov", true}, {"EVGS0012_long.MOV", true},
-                          {"FILE001X.MOV", false},     {"FI.E0001.MOV", false}};
+                          {"FILE001X.MOV", true},      {"FI.E0001.MOV", true}, {"FILE001X.MKV", false},
+                          {"FI.E0001.AVI", false},     {"clip.Mp4", true}};
     for (const Case& c : cases) EXPECT_EQ(PassesNameFilter(c.name), c.passes) << c.name;
 }
 

@@ -88,13 +88,19 @@ ParseResult ParseFile(const std::string& path, const VideoInfo& start) {
     CTarvo3gpParser reader;
     reader.SetVideoInfo(&r.info);
     r.result = reader.Parse(path);
-    // The registry, which the player scans with, decides every file the same way.
+    // The registry, which the player scans with, takes what the camera's reader accepts with the same
+    // facts; what it refuses goes to another family, if any, never to the camera's two kinds.
     RecordingFacts facts;
     facts.info = start;
     const int registry = ReadRecordingFacts(path, facts);
-    EXPECT_EQ(registry, r.result) << "the registry and the camera's reader disagree on " << path;
-    EXPECT_TRUE(SameScalars(facts.info, r.info)) << "the registry found other facts in " << path;
-    EXPECT_EQ(facts.info.metaChunks.size(), r.info.metaChunks.size()) << path;
+    if (r.result == 0 || registry != 0) {
+        EXPECT_EQ(registry, r.result) << "the registry and the camera's reader disagree on " << path;
+        EXPECT_TRUE(SameScalars(facts.info, r.info)) << "the registry found other facts in " << path;
+        EXPECT_EQ(facts.info.metaChunks.size(), r.info.metaChunks.size()) << path;
+    } else {
+        EXPECT_NE(facts.info.layout, kLayoutBlocks) << "the registry gave a refused file to the camera: " << path;
+        EXPECT_NE(facts.info.layout, kLayoutMetaTrack) << "the registry gave a refused file to the camera: " << path;
+    }
     return r;
 }
 

@@ -164,6 +164,10 @@ TEST_P(ClipFolder, HoldsTheSpanWholeWithItsTrackAndFingerprints) {
     EXPECT_EQ(manifest.at("program").at("name"), "Velidor");
     EXPECT_EQ(manifest.at("span").at("from").at("local"), LocalTimeText(fromMs));
     EXPECT_EQ(manifest.at("span").at("to").at("local"), LocalTimeText(toMs));
+    // The meta-track drive's records carry UTC, on a clock that runs on UTC here: its offset, +00:00,
+    // gives the span's UTC times; the atom kind's carry none, and the machine's zone does.
+    EXPECT_EQ(manifest.at("span").at("utcOffset"), c.meta ? nlohmann::json("+00:00") : nlohmann::json(nullptr));
+    EXPECT_EQ(manifest.at("span").at("utcFrom"), c.meta ? "telemetry" : "machine time zone");
     ASSERT_EQ(manifest.at("sources").size(), size_t(lastRec - firstRec + 1));
     for (size_t i = 0; i < manifest.at("sources").size(); ++i) {
         const auto& s = manifest.at("sources")[i];

@@ -7,6 +7,7 @@
 
 #include "fuzz/FuzzChecks.h"
 #include "telemetry/GoProReader.h"
+#include "telemetry/GenericVideoReader.h"
 #include "telemetry/ReaderRegistry.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST(FuzzCorpus, EveryInputPassesBothChecks) {
 
 // The seeds are recordings: the replay really reaches the track readers of every family.
 TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
-    int meta = 0, blocks = 0, gopro = 0, nmeaBoxes = 0, nmeaText = 0;
+    int meta = 0, blocks = 0, gopro = 0, nmeaBoxes = 0, nmeaText = 0, videoOnly = 0;
     for (const fs::path& p : CorpusFiles()) {
         if (!p.filename().string().starts_with("seed-")) continue;
         RecordingFacts facts;
@@ -64,6 +65,9 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
             EXPECT_NE(info.gsensorSize, 0u) << p;
         } else if (info.layout == kLayoutNmeaText) {
             ++nmeaText;
+        } else if (info.layout == kLayoutVideoOnly) {
+            ++videoOnly;
+            EXPECT_GT(info.durationMs, 0u) << p;
         } else if (info.layout == kLayoutBlocks) {
             ++blocks;
             EXPECT_NE(info.gpsSize, 0u) << p;
@@ -76,6 +80,7 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
     EXPECT_GE(gopro, 2);
     EXPECT_GE(nmeaBoxes, 1);
     EXPECT_GE(nmeaText, 1);
+    EXPECT_GE(videoOnly, 2);
 }
 
 // Every fuzzer's corpus is replayed: each has its folder, and none is empty.

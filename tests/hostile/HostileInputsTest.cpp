@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cctype>
 #include <functional>
 
 #include "fuzz/FuzzChecks.h"
@@ -13,6 +14,7 @@
 #include "tools/fixture/FreeGpsFixture.h"
 #include "tools/fixture/AtomTree.h"
 #include "tools/fixture/GoProFixture.h"
+#include "tools/fixture/PlainVideo.h"
 
 using namespace testfiles;
 
@@ -188,6 +190,48 @@ std::vector<Input> Inputs() {
         }
     }
     AddGoProInputs(in);
+    // A video without telemetry, cut anywhere, with the index first or last, and with its boxes' sizes,
+    // counts and versions broken.
+    for (const bool moovFirst : {false, true}) {
+        fixture::PlainVideoDesc d;
+        d.mdatBytes = 16, d.moovFirst = moovFirst, d.udtaBox = "mark";
+        const std::vector<uint8_t> whole = fixture::PlainVideoFile(d);
+        const std::string form = std::string("plain video") + (moovFirst ? " index first" : "");
+        in.push_back({form + " whole", whole});
+        for (size_t cut = 0; cut < whole.size(); cut += 17)
+            in.push_back({form + " cut at " + std::to_string(cut),
+                          std::vector<uint8_t>(whole.begin(), whole.begin() + std::ptrdiff_t(cut))});
+        // Every box's size too small, too large, zero (to the end) and one (a 64-bit size that is not there).
+        for (size_t at = 0; at + 8 <= whole.size(); ++at) {
+            if (!std::isalpha(whole[at + 4]) || !std::isalpha(whole[at + 5])) continue;
+            for (const uint32_t size : {0u, 1u, 4u, 9u, LoadBe32(whole.data() + at) + 1, 0x7FFFFFFFu}) {
+                std::vector<uint8_t> bytes = whole;
+                StoreBe32(bytes.data() + at, size);
+                in.push_back({form + " size " + std::to_string(size) + " at " + std::to_string(at), bytes});
+            }
+        }
+    }
+    {
+        // An entry count in the billions, a 64-bit movie header with a duration of 2^64 - 1, a time
+        // scale of 1.
+        fixture::PlainVideoDesc d;
+        d.mvhdVersion1 = true, d.timeScale = 1, d.duration = ~uint64_t(0), d.mdatBytes = 16;
+        std::vector<uint8_t> bytes = fixture::PlainVideoFile(d);
+        in.push_back({"plain video endless duration", bytes});
+        const std::string stsd = "stsd";
+        for (auto at = std::search(bytes.begin(), bytes.end(), stsd.begin(), stsd.end()); at != bytes.end();
+             at = std::search(at + 1, bytes.end(), stsd.begin(), stsd.end()))
+            StoreBe32(&*(at + 8), 0xFFFFFFFFu);
+        in.push_back({"plain video oversized entry counts", bytes});
+        // A box that contains itself: moov's first child claims the whole moov again.
+        std::vector<uint8_t> looping = fixture::PlainVideoFile({});
+        const std::string moov = "moov";
+        const auto m = std::search(looping.begin(), looping.end(), moov.begin(), moov.end());
+        const size_t moovAt = size_t(m - looping.begin()) - 4;
+        StoreBe32(looping.data() + moovAt + 8, LoadBe32(looping.data() + moovAt));
+        std::copy(moov.begin(), moov.end(), looping.begin() + std::ptrdiff_t(moovAt) + 12);
+        in.push_back({"plain video moov inside moov", looping});
+    }
     return in;
 }
 

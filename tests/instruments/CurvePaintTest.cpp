@@ -308,3 +308,19 @@ INSTANTIATE_TEST_SUITE_P(Spans, CurveSpanTest,
                                            SpanCase{"PixelScale", 2, 0.05, 0.004, 124},
                                            SpanCase{"Duration", 0, 0.01, 0.0001, 103}),
                          CaseName());
+
+TEST_F(CurveTest, NoTelemetryIsWrittenAcrossThePlotUntilCleared) {
+    const QColor text(230, 230, 230);
+    const QRect plot(kPlotLeft + 1, kPlotTop, kPlotWidth - 1, kPlotBottom - kPlotTop);
+    EXPECT_EQ(CountColour(Paint(), plot, text), 0);
+    curve->SetNoTelemetry(true);
+    EXPECT_TRUE(curve->ShowsNoTelemetry());
+    const QImage said = Paint();
+    EXPECT_GT(CountColour(said, plot, text), 100);
+    // Centred: as much of the text left of the middle as right of it, give or take a letter.
+    const int left = CountColour(said, QRect(kPlotLeft, kPlotTop, kPlotWidth / 2, plot.height()), text);
+    const int right = CountColour(said, QRect(kPlotLeft + kPlotWidth / 2, kPlotTop, kPlotWidth / 2, plot.height()), text);
+    EXPECT_NEAR(left, right, (left + right) / 5);
+    curve->SetNoTelemetry(false);
+    EXPECT_EQ(CountColour(Paint(), plot, text), 0);
+}

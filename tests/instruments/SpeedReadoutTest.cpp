@@ -98,3 +98,24 @@ TEST(SpeedReadout, TheDrawnUnitFollowsTheChoice) {
     speed.SetUnit(SpeedUnit::Kmh);
     EXPECT_EQ(Grab(speed), kmh);  // drawn again from the cached picture, the same
 }
+
+// A recording without telemetry shows "--" over "no GPS" where a recording without a fix shows nothing.
+TEST(SpeedReadout, NoTelemetryIsSaidRatherThanLeftBlank) {
+    CSpeedLabelStatic speed;
+    speed.resize(100, 33);
+    speed.SetSpeed(false, 0);
+    const QImage blank = Grab(speed);
+    speed.SetNoTelemetry(true);
+    EXPECT_TRUE(speed.ShowsNoTelemetry());
+    const QImage said = Grab(speed);
+    EXPECT_GT(CountOther(said, said.rect(), SkinBackColor), 50);
+    speed.SetSpeed(true, 0);
+    EXPECT_EQ(Grab(speed), said) << "a speed does not replace it";
+    speed.SetSpeed(true, 88);
+    EXPECT_EQ(Grab(speed), said);
+    speed.SetNoTelemetry(false);
+    const QImage shown = Grab(speed);
+    EXPECT_NE(shown, said);
+    speed.SetSpeed(false, 0);
+    EXPECT_EQ(Grab(speed), blank);
+}

@@ -106,7 +106,8 @@ TEST(NorvikToolInfo, RejectedAndUsage) {
     ScratchDir dir;
     const ToolRun rejected = Tool({"info", dir.Write("FILE0001.MOV", {1, 2, 3})});
     EXPECT_EQ(rejected.exitCode, 1);
-    EXPECT_EQ(Parsed(rejected), json({{"accepted", false}}));
+    // Three bytes hold no box: nothing found to report.
+    EXPECT_EQ(Parsed(rejected), json({{"accepted", false}, {"found", json::array()}}));
     EXPECT_EQ(Tool({"info", dir.File("missing.MOV")}).exitCode, 1);
     struct Case {
         std::vector<std::string> args;
@@ -159,7 +160,9 @@ TEST(NorvikToolScan, EntriesGroupsRows) {
                                     {"entryCount", 2},
                                     {"totalDurationMs", 90000},
                                     {"totalSize", 2 * size},
-                                    {"lockFlags", 0}}));
+                                    {"lockFlags", 0},
+                                    {"utcOffsetMinutes", nullptr},  // the atom kind carries no UTC
+                                    {"utcOffset", nullptr}}));
     EXPECT_EQ(j["groups"][1]["firstEntry"], 2);
     ASSERT_EQ(j["rows"].size(), 3u);
     EXPECT_EQ(j["rows"][1], json({{"groupIndex", 0}, {"indexInGroup", 1}, {"entryIndex", 1}}));

@@ -26,8 +26,8 @@ std::string ReadBytes(const fs::path& path, uintmax_t count) {
 
 std::vector<DemoOddFile> OddFileList() {
     return {
-        {"DCIM/MOVIE/clip-01.MOV", RejectedBy::NameFilter,
-         "a recording copied under a name outside the camera's pattern"},
+        {"DCIM/MOVIE/clip-01.mkv", RejectedBy::NameFilter,
+         "a recording copied under a name outside the camera's pattern, neither .MOV nor .MP4"},
         {"DCIM/MOVIE/NORM0001.MOV.bak", RejectedBy::NameFilter,
          "a backup copy: not an 8.3 name and not .MOV"},
         {"DCIM/MOVIE/NORM0090.AVI", RejectedBy::NeverExamined, "an .AVI name is never listed"},

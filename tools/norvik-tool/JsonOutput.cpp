@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/DriveUtcOffset.h"
+#include "telemetry/UtcOffset.h"
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -56,12 +59,15 @@ ordered_json ScanJson(const CRecordingCatalog& catalog, int scanned) {
                            {"height", e.info.height}});
     }
     for (const RecordingGroup& g : catalog.Groups()) {
+        const auto offset = DriveUtcOffsetMinutes(catalog.Entries(), size_t(g.firstEntry));
         groups.push_back({{"groupIndex", g.groupIndex},
                           {"firstEntry", g.firstEntry},
                           {"entryCount", g.entryCount},
                           {"totalDurationMs", g.totalDurationMs},
                           {"totalSize", g.totalSize},
-                          {"lockFlags", g.lockFlags}});
+                          {"lockFlags", g.lockFlags},
+                          {"utcOffsetMinutes", offset ? ordered_json(*offset) : ordered_json(nullptr)},
+                          {"utcOffset", offset ? ordered_json(UtcOffsetText(*offset)) : ordered_json(nullptr)}});
     }
     for (const FileRow& r : catalog.Rows())
         rows.push_back({{"groupIndex", r.groupIndex}, {"indexInGroup", r.indexInGroup}, {"entryIndex", r.entryIndex}});

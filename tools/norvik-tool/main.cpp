@@ -11,6 +11,7 @@
 #include "JsonOutput.h"
 #include "TrackExportCommands.h"
 #include "catalogue/CRecordingCatalog.h"
+#include "telemetry/MovFacts.h"
 #include "telemetry/ReaderRegistry.h"
 
 namespace {
@@ -34,14 +35,19 @@ const char* const kInfoHelp =
     "usage: norvik-tool info FILE\n"
     "Prints one JSON object: \"accepted\", and for an accepted recording its layout (0 atom kind, 1 "
     "meta-track\n"
-    "kind, 2 freeGPS boxes, 3 GoPro GPMF, 4 NMEA and 3gf boxes, 5 NMEA text, 6 no telemetry), picture size,\n"
-    "duration, start time (seconds since 1970), file size, where its telemetry lies,\n"
-    "the reader that took it and the boxes and tracks that reader went by (\"found\").\n"
+    "kind, 2 freeGPS boxes, 3 GoPro GPMF, 4 NMEA and 3gf boxes, 5 NMEA text, 6 a video without telemetry\n"
+    "the program knows), picture size, duration, start time (seconds since 1970), file size, where its\n"
+    "telemetry lies, the reader that took it and the boxes and tracks that reader went by (\"found\":\n"
+    "top-level boxes, \"moov:\" boxes, \"trak:<handler>:<sample entry>\"). For a rejected file \"found\"\n"
+    "lists the top-level boxes that could be read. Send this output when reporting a camera whose\n"
+    "telemetry is not read.\n"
     "Exit status: 0 accepted, 1 rejected or unreadable, 2 usage error.\n";
 
 const char* const kScanHelp =
     "usage: norvik-tool scan DIR\n"
     "Scans DIR as the player does and prints {\"scanned\", \"entries\", \"groups\", \"rows\"} in list order.\n"
+    "Each group (drive) gives \"utcOffset\" (\"+02:00\") and \"utcOffsetMinutes\": the camera clock's offset\n"
+    "from UTC, rounded to 15 minutes, where the drive's telemetry carries UTC; null otherwise.\n"
     "Exit status: 0 (also when nothing is found), 1 when DIR does not exist, 2 usage error.\n";
 
 const char* const kTrackHelp =
@@ -66,7 +72,11 @@ bool WantsHelp(int argc, char** argv) {
 int Info(const std::string& path) {
     RecordingFacts facts;
     if (ReadRecordingFacts(path, facts) != 0) {
-        Print({{"accepted", false}});
+        nlohmann::ordered_json rejected{{"accepted", false}, {"found", nlohmann::ordered_json::array()}};
+        RecordingFile file;
+        if (file.Open(path))
+            for (const AtomHeader& h : FileProbe(file).topLevel) rejected["found"].push_back(FourCCText(h.type));
+        Print(rejected);
         std::cerr << "norvik-tool: " << path << " is not a recording of the camera, or cannot be read\n";
         return 1;
     }

@@ -1,0 +1,58 @@
+#include "telemetry/UtcOffset.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "telemetry/LocalTime.h"
+
+namespace {
+
+constexpr int64_t kQuarterHourMs = 15 * 60 * 1000;
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+}  // namespace
+
+std::optional<int64_t> WallClockMs(int64_t ms) {
+    int64_t seconds = ms / 1000, millis = ms % 1000;
+    if (millis < 0) millis += 1000, --seconds;
+    const auto f = LocalFieldsFromTime(seconds);
+    if (!f) return std::nullopt;
+    return ((DaysFromCivil(f->year, f->month, f->day) * 24 + f->hour) * 60 + f->minute) * 60000 +
+           int64_t(f->second) * 1000 + millis;
+}
+
+std::optional<int> UtcOffsetMinutes(const TelemetryTrack& track) {
+    for (const GpsPoint& p : track.gps) {
+        if (!p.fix || !p.utcMs || !std::isfinite(p.timeMs)) continue;
+        const auto wall = WallClockMs(track.startMs + std::llround(p.timeMs));
+        if (!wall) return std::nullopt;
+        const int64_t difference = *wall - *p.utcMs;
+        const int64_t quarters = std::llround(double(difference) / double(kQuarterHourMs));
+        if (std::llabs(quarters) * 15 > kMaxUtcOffsetMinutes) return std::nullopt;
+        return int(quarters * 15);
+    }
+    return std::nullopt;
+}
+
+std::optional<int64_t> UtcFromCameraClock(int64_t ms, int offsetMinutes) {
+    const auto wall = WallClockMs(ms);
+    if (!wall) return std::nullopt;
+    return *wall - int64_t(offsetMinutes) * 60000;
+}
+
+std::string UtcOffsetText(int offsetMinutes) {
+    const int a = std::abs(offsetMinutes);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+', a / 60, a % 60);
+    return buf;
+}
