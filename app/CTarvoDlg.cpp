@@ -97,8 +97,15 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
         m_mapWindow->hide();
         m_mapWindow->setEnabled(false);
     }
-    // The browser starts only once the map is switched on.
-    if (auto* map = qobject_cast<CHtmlMapDlg*>(m_mapWindow)) map->SetMapEnabled(m_mapEnabled);
+    // The browser starts only once the map is switched on; without its pages the map area stays plain.
+    if (auto* map = qobject_cast<CHtmlMapDlg*>(m_mapWindow)) {
+        if (m_options.mapPageFolder) map->SetPageFolder(*m_options.mapPageFolder);
+        connect(map, &CHtmlMapDlg::pagesMissing, this, [this] {
+            m_dialogs->ShowMessage(this, m_settings.LoadText(TextId::kWarning),
+                                   m_settings.LoadText(TextId::kMapPagesMissing));
+        });
+        map->SetMapEnabled(m_mapEnabled);
+    }
     m_toolTips = new CKeldaToolTipCtrl(this, [this](int id) { return m_settings.LoadText(id); });
     m_toolTips->RelayInputOf(this);
     SetupToolTips(*m_toolTips, [this](int id) { return Control(id); },
