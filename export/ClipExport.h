@@ -18,14 +18,17 @@ struct ClipExportResult {
     std::string error;   // why it was not written
 };
 
-// Called with the part done (0..1); false cancels.
+// Called with the part done (0..1), counting the copy and the reading of every recording and file for its
+// fingerprint; false cancels. Calls come from the exporting thread and from the one that takes the
+// recordings' fingerprints, one at a time: after every picture copied and every block read for a
+// fingerprint. After a false no call follows and no further block is read.
 using ClipProgress = std::function<bool(double done)>;
 
 // "<first recording's name without extension>_<YYYY_MM_DD_HH-MM-SS of fromMs, local time>".
 std::string ClipFolderName(const RecordingEntry& first, int64_t fromMs);
 
 // entries as the catalogue keeps them; fromMs and toMs in milliseconds since 1970. The folder goes into
-// outParent (made when missing); an earlier folder of the same name is replaced only once the new one is
-// complete.
+// outParent (made when missing). What exists there is never replaced: when the name is taken, the first
+// free one of "<name> (2)", "<name> (3)", ... is used.
 ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t fromMs, int64_t toMs,
                             const std::string& outParent, const ClipProgress& progress = {});

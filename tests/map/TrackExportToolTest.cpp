@@ -7,13 +7,19 @@
 #include "TrackFileTools.h"
 #include "tools/fixture/MovFixture.h"
 
-using maptest::Fix;
 using maptest::Quote;
 
 
 namespace {
 
 const std::string kTool = NORVIK_TOOL_PATH;
+
+// A record of the atom kind: ddmm.mmmm positions.
+GpsSample Fix(double lat, double lon, int32_t alt, int16_t speed, bool fixed = true) {
+    GpsSample s = fixture::BlockSample(lat, lon, speed, 0, fixed, {});
+    s.altitude = alt;
+    return s;
+}
 
 class TrackExportTool : public ::testing::Test {
 protected:
@@ -37,6 +43,10 @@ TEST_F(TrackExportTool, KmlIntoOutFolderPrintsThePath) {
     EXPECT_EQ(printed, expected + "\n");
     const std::string doc = maptest::ReadFile(expected);
     EXPECT_NE(doc.find("<coordinates>\n139.749037,35.640335,12\n139.750000,35.641667,13\n\n"), std::string::npos)
+        << doc;
+    // A single file names itself alone, without a separator before it.
+    EXPECT_NE(doc.find("<description>GPS Path of Car DV \"FILE0001.MOV\" 2014/07/30 18:05:09</description>\n"),
+              std::string::npos)
         << doc;
     std::string diag;
     EXPECT_EQ(maptest::GpsbabelTrackPoints("kml", expected, diag), 2) << diag;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "catalogue/CRecordingCatalog.h"
 #include "export/ClipExport.h"
@@ -16,8 +17,9 @@ const char* const kHelp =
     "Scans FOLDER as the player does and writes the span between the two local times of one drive as a clip\n"
     "folder into DIR, the current folder by default: clip.mp4 (video and sound copied from the key frame at\n"
     "or before the start), track.gpx, track.kml, telemetry.csv and manifest.json. Prints the folder's path.\n"
+    "A folder of that name is never replaced: the new one gets \" (2)\", \" (3)\", ... after the name.\n"
     "Exit status: 0 written, 1 the span is not inside one drive or a recording cannot be read or the folder\n"
-    "cannot be written, 2 usage error.\n";
+    "cannot be written, 2 usage error (also a time not written so, or one that does not exist).\n";
 
 int Run(int argc, char** argv) {
     std::string folder, out = ".";
@@ -45,12 +47,15 @@ int Run(int argc, char** argv) {
     }
     const auto fromMs = from ? ParseLocalTime(*from) : std::nullopt;
     const auto toMs = to ? ParseLocalTime(*to) : std::nullopt;
+    for (const auto& [option, text, ms] : {std::tuple{"--from", from, fromMs}, {"--to", to, toMs}})
+        if (text && !ms)
+            std::cerr << "norvik-tool: " << option << " \"" << *text
+                      << "\" is not a local time of the form YYYY-MM-DD HH:MM:SS that exists\n";
     if (folder.empty() || !fromMs || !toMs) {
         std::cerr << kHelp;
         return 2;
     }
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!catalog.Load(folder)) {
         std::cerr << "norvik-tool: the folder " << folder << " does not exist\n";
         return 1;
