@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/DriveTelemetry.h"
+#include "map/core/TelemetryViews.h"
 
 constexpr int kMapGoogle = 0;  // Google page
 constexpr int kMapChina = 1;   // Baidu page
