@@ -70,6 +70,14 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
     m_playback = std::make_unique<PlaybackCommands>(*this, *m_media, m_catalog, m_instruments->Telemetry(),
                                                     *m_instruments, m_options.screenSaver, m_sliderState, m_controls,
                                                     m_busy);
+    // Without its pages the map area stays plain, and the user is told once.
+    if (m_controls.map) {
+        if (m_options.mapPageFolder) m_controls.map->SetPageFolder(*m_options.mapPageFolder);
+        connect(m_controls.map, &CHtmlMapDlg::pagesMissing, this, [this] {
+            m_dialogs.ShowMessage(this, m_settings.LoadText(TextId::kWarning),
+                                  m_settings.LoadText(TextId::kMapPagesMissing));
+        });
+    }
     m_switches = std::make_unique<PanelSwitches>(*m_layout, *m_frame, m_controls, m_settings, Playback());
     m_frame->PlaceAtStart(m_settings);
     m_frame->Relayout();

@@ -49,6 +49,7 @@ struct ShellOptions {
     IMediaEngine* media = nullptr;                             // null: libVLC through the engine binding
     const FolderSource* folderSource = nullptr;                // null: OPEN scans the real file system
     const fileops::FileSystemCalls* fileSystem = nullptr;      // null: SAVE, DEL and LOCK act on real files (copies still run beside the window)
+    std::optional<QString> mapPageFolder;                      // none: where the program finds its map pages
 };
 
 class CTarvoDlg : public QWidget {

@@ -70,6 +70,7 @@ constexpr int kClipAcrossDrives = 337;
 constexpr int kClipNoMarks = 338;
 constexpr int kClipProgress = 339;
 constexpr int kClipCancel = 340;
+constexpr int kMapPagesMissing = 350;  // caption kWarning
 
 inline constexpr std::array kAll = {
     kAboutItem,       kEngineError,      kSocketsFailed,    kColumnGroup,      kColumnResolution,
@@ -86,5 +87,6 @@ inline constexpr std::array kAll = {
     kTipSpeedUnit,    kTipSlower,
     kMarkStart, kMarkEnd, kExportClipItem, kClearMarks, kClipCaption, kClipSaved, kClipFailed, kClipAcrossDrives,
     kClipNoMarks, kClipProgress, kClipCancel,
+    kMapPagesMissing,
 };
 }  // namespace TextId

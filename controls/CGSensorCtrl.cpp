@@ -368,15 +368,21 @@ double CGSensorCtrl::TimeOfX(int x) const {
     return share * m_dDurationMs;
 }
 
+QRect CGSensorCtrl::EventMarkRect(const GEvent& event) const {
+    const int x = XOfTime(event.startMs);
+    return QRect(x - kEventMarkHalfWidth, m_rcPlot.top(), 2 * kEventMarkHalfWidth + 1, kEventMarkHeight + 1);
+}
+
+// Inside the plot, so that no mark covers the legend above it, whose clicks switch axes.
 void CGSensorCtrl::DrawEventMarks(QPainter& painter) const {
     if (m_dDurationMs <= 0) return;
     painter.save();
     painter.setPen(Qt::NoPen);
-    const int tip = m_rcPlot.top() - 1;
     for (const GEvent& e : m_events) {
-        const int x = XOfTime(e.startMs);
-        const QPoint triangle[3] = {QPoint(x - kEventMarkHalfWidth, tip - kEventMarkHeight),
-                                    QPoint(x + kEventMarkHalfWidth, tip - kEventMarkHeight), QPoint(x, tip)};
+        const QRect box = EventMarkRect(e);
+        const double top = box.top();
+        const QPointF triangle[3] = {QPointF(box.left(), top), QPointF(box.right() + 1, top),
+                                     QPointF(box.center().x() + 0.5, top + kEventMarkHeight)};
         painter.setBrush(EventColour(e.kind));
         painter.drawPolygon(triangle, 3);
     }
@@ -420,7 +426,14 @@ void CGSensorCtrl::mousePressEvent(QMouseEvent* event) {
     event->accept();
     const QPoint point = event->position().toPoint();
     m_seeking = event->button() == Qt::LeftButton && !OnLegend(point) && m_dDurationMs > 0;
-    if (m_seeking) emit seekRequested(int(TimeOfX(point.x())));
+    if (!m_seeking) return;
+    for (const GEvent& e : m_events) {
+        if (EventMarkRect(e).contains(point)) {
+            emit seekRequested(int(std::clamp(e.startMs, 0.0, m_dDurationMs)));
+            return;
+        }
+    }
+    emit seekRequested(int(TimeOfX(point.x())));
 }
 
 void CGSensorCtrl::mouseReleaseEvent(QMouseEvent* event) {

@@ -32,7 +32,8 @@ constexpr int kLegendCellHeight = 13;
 // Rows where two consecutive points are never joined.
 constexpr int kUnjoinedRowA = 20;
 constexpr int kUnjoinedRowB = 60;
-// Event marks: a triangle above the plot, pointing at the event's start, coloured by kind.
+// Event marks: a triangle hanging from the plot's top edge, below the legend, pointing down at the
+// event's start, coloured by kind.
 constexpr int kEventMarkHalfWidth = 4;
 constexpr int kEventMarkHeight = 6;
 QColor EventColour(GEventKind kind);
@@ -70,6 +71,8 @@ public:
     // The x of a time of the recording and the time under an x, both within the plot.
     int XOfTime(double timeMs) const;
     double TimeOfX(int x) const;
+    // The box of an event's mark; a press inside it seeks to the event's start.
+    QRect EventMarkRect(const GEvent& event) const;
     // Clip marks of the recording shown, as parts of its length (0..1); negative where there is none.
     void SetClipMarks(double start, double end);
 
@@ -103,7 +106,8 @@ public:
     int RowOf(int raw, int plotTop, int plotHeight) const;
 
 signals:
-    // A press or a drag on the plot (not on the legend) asks for the time under the pointer.
+    // A press or a drag on the plot (not on the legend) asks for the time under the pointer; a press on
+    // an event's mark for the event's start.
     void seekRequested(int positionMs);
 
 protected:

@@ -1,5 +1,6 @@
 #include "map/CCEFWebkitUI.h"
 
+#include <QWebEngineLoadingInfo>
 #include <QWidget>
 #include <cstdio>
 #include <utility>
@@ -72,6 +73,16 @@ void CCEFWebkitUI::LoadURL(const QString& url) {
         // The error page answers no command; they wait for a page that does.
         OnLoadFinished(ok && !browser->page()->property(CCefClientHandler::kErrorPageShown).toBool());
     });
+    // A failed page goes out of sight before the error page can show.
+    QObject::connect(
+        browser->page(), &QWebEnginePage::loadingChanged, browser,
+        [this, browser](const QWebEngineLoadingInfo& info) {
+            constexpr int kErrAborted = -3;
+            if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.errorCode() == kErrAborted)
+                return;
+            browser->hide();
+            if (m_loadFailed) m_loadFailed();
+        });
 }
 
 void CCEFWebkitUI::OnLoadStarted() { m_pageReady = false; }

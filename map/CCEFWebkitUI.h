@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class CCefClientApp;
@@ -37,6 +38,8 @@ public:
     // has loaded (or while there is none) the code waits, in order, and runs once it has.
     void RunScript(const QString& code);
     bool PageReady() const { return m_pageReady; }
+    // Called when a page this view loads fails; the browser is then hidden (its error page unseen).
+    void SetLoadFailedHandler(std::function<void()> handler) { m_loadFailed = std::move(handler); }
     int PendingScripts() const { return int(m_pending.size()); }
 
     CCefClientHandler* Handler() const { return m_pHandler.get(); }
@@ -52,4 +55,5 @@ private:
     WebViewRect m_rcPos;
     bool m_pageReady = false;
     QStringList m_pending;
+    std::function<void()> m_loadFailed;
 };

@@ -26,6 +26,16 @@ const char CCefClientApp::kExtensionSource[] =
 static_assert(sizeof CCefClientApp::kExtensionSource - 1 == 171);
 
 const char CCefClientApp::kNativeCallMarker[] = "\x01norvik-native-call";
+const char CCefClientApp::kProgramAgent[] = "Velidor/" NORVIK_VERSION;
+
+QString CCefClientApp::UserAgent(const QString& engineAgent) {
+    static const QRegularExpression engine(QStringLiteral("\\bQtWebEngine/\\S+"));
+    const QString program = QString::fromLatin1(kProgramAgent);
+    QString agent = engineAgent;
+    agent.replace(engine, program);
+    if (!agent.contains(program)) agent = agent.isEmpty() ? program : agent + ' ' + program;
+    return agent;
+}
 
 void CCefClientApp::PrepareProcess() {
     RegisterMapPageScheme();
@@ -131,6 +141,7 @@ void CCefClientApp::Start() {
             const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
             if (!cache.isEmpty()) m_profile->setCachePath(QDir(cache).filePath("Velidor/WebEngine"));
         }
+        m_profile->setHttpUserAgent(UserAgent(m_profile->httpUserAgent()));
         m_scheme = new CMapPageSchemeHandler(MapResourceFolder(), this);
         m_profile->installUrlSchemeHandler(kMapScheme, m_scheme);
         QWebEngineSettings* s = m_profile->settings();

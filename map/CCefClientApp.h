@@ -53,6 +53,11 @@ public:
     // Empty for an unknown name.
     std::optional<int> InvokeNative(const QString& name, const QStringList& args);
 
+    // The user agent of every request the pages make: the engine's own, whose engine name gives way to
+    // the program's name and version, so that map services know which application asks.
+    static QString UserAgent(const QString& engineAgent);
+    static const char kProgramAgent[];  // "Velidor/<version>"
+
     // The script every page gets at document creation: in the program's own pages only, the extension,
     // window.jsValue and window.myobject.
     static QString PageGlobalsScript();

@@ -29,8 +29,12 @@ CMapPage::CMapPage(CCefClientApp* app, CCefClientHandler* handler, QObject* pare
             [this, handler](const QWebEngineLoadingInfo& info) {
                 if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
                     handler->OnLoadError(this, info.url(), info.errorString(), info.errorCode());
-                else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+                else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus &&
+                         IsMapPageUrl(info.url()) && !property(CCefClientHandler::kErrorPageShown).toBool()) {
+                    // A page of the map, not the error page shown for one.
                     TimingMark("map-page-loaded");
+                    emit handler->mapPageLoaded(this);
+                }
             });
     // A link the user asked to open in a new window goes to the desktop's browser; the page gets no
     // window either way (createWindow).

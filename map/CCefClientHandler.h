@@ -104,6 +104,8 @@ public:
 signals:
     // A link asked to open in a new tab or window; the map window does not act on it.
     void openLinkRequested(const QUrl& url);
+    // A page of the program's own loaded (the "map-page-loaded" timing mark); never its error page.
+    void mapPageLoaded(QWebEnginePage* page);
 
 private:
     void OnAfterCreated(CMapBrowser* browser);

@@ -5,17 +5,19 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 #include <QTimerEvent>
+#include <utility>
 
 #include "map/CCEFWebkitUI.h"
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"
 #include "map/MapChannel.h"
 #include "map/MapNotify.h"
+#include "map/MapPageScheme.h"
 #include "map/MapPages.h"
 #include "map/core/MapCommands.h"
 
 CHtmlMapDlg::CHtmlMapDlg(QWidget* parent, const QString& storageName)
-    : QWidget(parent), m_storageName(storageName) {
+    : QWidget(parent), m_storageName(storageName), m_pageFolder(MapResourceFolder()) {
     setAttribute(Qt::WA_StyledBackground, false);
     m_channelObject = new CMapChannel(this);
 }
@@ -46,8 +48,27 @@ bool CHtmlMapDlg::CreateInPlace(QWidget* parent, const std::function<QWidget*(in
 void CHtmlMapDlg::SetMapEnabled(bool on) {
     m_enabled = on;
     if (!on) return;
+    if (!PageAvailable()) return DropPage();  // no browser is started for a page that is not there
     InitBrowserRuntime();
     FitBrowser();
+}
+
+void CHtmlMapDlg::SetPageFolder(const QString& folder) {
+    m_pageFolder = folder;
+    if (m_app) m_app->SetPageFolder(folder);
+}
+
+bool CHtmlMapDlg::PageAvailable() const {
+    const QUrl page = ResolveMapUrl(MapPageAddress(m_nMapType, m_googleKey));
+    return !CMapPageSchemeHandler::FileForUrl(page, m_pageFolder).isEmpty();
+}
+
+void CHtmlMapDlg::DropPage() {
+    m_refreshTimer.stop();
+    m_pWebView.reset();  // its browsers and the commands waiting for them
+    if (std::exchange(m_missingSaid, true)) return;
+    // After the call that met it, so that the window is up before anything is said.
+    QMetaObject::invokeMethod(this, &CHtmlMapDlg::pagesMissing, Qt::QueuedConnection);
 }
 
 void CHtmlMapDlg::InitBrowserRuntime() {
@@ -57,10 +78,22 @@ void CHtmlMapDlg::InitBrowserRuntime() {
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         m_app = std::make_unique<CCefClientApp>(this, m_storageName);
         m_app->Start();  // posts the context-ready notification
+        m_app->SetPageFolder(m_pageFolder);
     }
     if (!m_pWebView) {
         m_pWebView = std::make_unique<CCEFWebkitUI>(this, m_app.get());
         m_pWebView->Handler()->SetChannelObject(QString::fromLatin1(CMapChannel::kObjectName), m_channelObject);
+        // A page that fails to load (gone since it was found) leaves the area plain as well; the
+        // call comes from the browser's own signal, so the view goes once that has returned.
+        CCEFWebkitUI* view = m_pWebView.get();
+        view->SetLoadFailedHandler([this, view] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, view] {
+                    if (m_pWebView.get() == view) DropPage();
+                },
+                Qt::QueuedConnection);
+        });
     }
 }
 
@@ -93,7 +126,12 @@ void CHtmlMapDlg::resizeEvent(QResizeEvent* event) {
 
 void CHtmlMapDlg::SetMapType(int mapType) {
     m_nMapType = mapType;
-    if (!m_bContextReady || !m_pWebView) return;
+    if (!m_bContextReady || (!m_pWebView && !m_enabled)) return;
+    if (!PageAvailable()) return DropPage();
+    if (!m_pWebView) {
+        InitBrowserRuntime();
+        FitBrowser();
+    }
     m_pWebView->LoadURL(MapPageAddress(mapType, m_googleKey));
 }
 

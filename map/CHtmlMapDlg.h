@@ -36,8 +36,13 @@ public:
     bool MapEnabled() const { return m_enabled; }
     void PlaceAt(const QRect& rect);
     void Collapse();
-    // Remembers the type; once the runtime is ready, shows its page.
+    // Remembers the type; once the runtime is ready, shows its page. Without the page (a broken
+    // installation) the area stays plain, with no browser, and pagesMissing says so once.
     void SetMapType(int mapType);
+    // Where the pages are looked for: MapResourceFolder() unless set.
+    void SetPageFolder(const QString& folder);
+    // A page of the map is shown, or on its way.
+    bool ShowsPage() const { return m_pWebView != nullptr; }
     // The Google page's key; while empty the OpenStreetMap page stands in for it.
     void SetGoogleMapKey(const QString& key) { m_googleKey = key; }
 
@@ -55,6 +60,10 @@ public:
     // What the pages tell the program.
     CMapChannel* Channel() const { return m_channelObject; }
 
+signals:
+    // The map's page could not be found or loaded. Once per window, after the call that met it.
+    void pagesMissing();
+
 protected:
     bool event(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -63,10 +72,15 @@ protected:
 private:
     void InitBrowserRuntime();
     void FitBrowser();
+    bool PageAvailable() const;
+    // No browser: the plain area of the main window shows through.
+    void DropPage();
 
     int m_nMapType = 0;
     QString m_storageName;
     QString m_googleKey;
+    QString m_pageFolder;
+    bool m_missingSaid = false;
     std::unique_ptr<CCefClientApp> m_app;
     std::unique_ptr<CCEFWebkitUI> m_pWebView;
     bool m_bContextReady = false;

@@ -8,12 +8,19 @@
 
 QString MapResourceFolder() {
     QStringList candidates;
+    bool inBuildTree = true;
     if (QCoreApplication::instance()) {
         const QString appDir = QCoreApplication::applicationDirPath();
         candidates << appDir + "/res" << appDir + "/../share/velidor/res";
+#ifdef NORVIK_BUILD_DIR
+        const QString build = QDir(QStringLiteral(NORVIK_BUILD_DIR)).canonicalPath();
+        const QString here = QDir(appDir).canonicalPath();
+        inBuildTree = !build.isEmpty() && (here == build || here.startsWith(build + '/'));
+#endif
     }
 #ifdef NORVIK_MAP_RES_DIR
-    candidates << QStringLiteral(NORVIK_MAP_RES_DIR);
+    // Only a program run where it was built finds the source tree's pages; an installed one never does.
+    if (inBuildTree) candidates << QStringLiteral(NORVIK_MAP_RES_DIR);
 #endif
     for (const QString& c : candidates)
         if (QFileInfo::exists(c + "/gmap_ja.html")) return QDir(c).canonicalPath();

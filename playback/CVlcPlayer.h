@@ -30,10 +30,10 @@ class CVlcPlayer {
 public:
     using EventCallback = vlc::EventCallback;
 
-    // Arguments of libvlc_new, before any extra ones.
-    static constexpr int kEngineArgumentCount = 4;
-    static constexpr const char* kEngineArguments[kEngineArgumentCount] = {
-        "-I", "dummy", "--ignore-config", "--plugin-path=./plugins"};
+    // Arguments of libvlc_new, before any extra ones; all of them options libVLC 3 knows (it finds
+    // its plug-ins itself, or through VLC_PLUGIN_PATH).
+    static constexpr int kEngineArgumentCount = 3;
+    static constexpr const char* kEngineArguments[kEngineArgumentCount] = {"-I", "dummy", "--ignore-config"};
     // Option given to every media.
     static constexpr const char* kMediaOption = ":avcodec-hw=any";
     // Option of a prepared media: the engine opens it paused.

@@ -20,14 +20,14 @@ void PlaybackController::LoadDrive() {
                 m_markedEntries.push_back(e.entry);
             }
         }
-        if (m_driveViews.map) m_driveViews.map->ExecuteScript(DriveSetCommand(m_drive.DriveId(), m_drive.Points()));
+        if (m_driveViews.map) SendDriveLine(*m_driveViews.map, m_drive.DriveId(), m_drive.Points());
     }
     if (m_driveViews.curve) m_driveViews.curve->SetEventMarks(m_drive.EventsOf(m_catalog.GetCurrentEntry()));
 }
 
 void PlaybackController::ResendDriveLine() {
     if (m_driveViews.map && m_drive.Group() >= 0)
-        m_driveViews.map->ExecuteScript(DriveSetCommand(m_drive.DriveId(), m_drive.Points()));
+        SendDriveLine(*m_driveViews.map, m_drive.DriveId(), m_drive.Points());
 }
 
 int64_t PlaybackController::CurrentTimeMs() const {

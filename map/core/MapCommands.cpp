@@ -1,8 +1,10 @@
 #include "map/core/MapCommands.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "map/core/LineThinning.h"
 #include "telemetry/TelemetrySamples.h"
 
 const char* MapPageUrl(int mapType) {
@@ -45,14 +47,32 @@ std::string PositionCommand(double lat, double lon, bool alreadyDegrees) {
     return MovposCommand(lat, lon);
 }
 
-std::string DriveSetCommand(int driveId, const std::vector<DrivePoint>& points) {
-    std::string s = "drive_set(" + std::to_string(driveId) + ",[";
-    s.reserve(s.size() + points.size() * 26);
-    for (size_t i = 0; i < points.size(); ++i) {
-        if (i) s += ',';
-        s += '[' + FormatFixed6(points[i].latitude) + ',' + FormatFixed6(points[i].longitude) + ']';
+std::vector<std::string> DriveLineCommands(int driveId, const std::vector<DrivePoint>& points) {
+    std::vector<GeoPosition> line;
+    line.reserve(points.size());
+    for (const DrivePoint& p : points) line.push_back({p.latitude, p.longitude});
+    const std::vector<size_t> kept = ThinLine(line, kDriveLineToleranceM);
+
+    const std::string id = std::to_string(driveId);
+    std::vector<std::string> out{"drive_begin(" + id + ")"};
+    for (size_t from = 0; from < kept.size(); from += kDriveLinePartPoints) {
+        const size_t to = std::min(kept.size(), from + kDriveLinePartPoints);
+        std::string s = "drive_add(" + id + ",[";
+        s.reserve(s.size() + (to - from) * 32);
+        for (size_t i = from; i < to; ++i) {
+            const DrivePoint& p = points[kept[i]];
+            if (i != from) s += ',';
+            s += '[' + FormatFixed6(p.latitude) + ',' + FormatFixed6(p.longitude) + ',' +
+                 std::to_string(kept[i]) + ']';
+        }
+        out.push_back(s + "])");
     }
-    return s + "])";
+    out.push_back("drive_end(" + id + ")");
+    return out;
+}
+
+void SendDriveLine(IMapView& map, int driveId, const std::vector<DrivePoint>& points) {
+    for (const std::string& command : DriveLineCommands(driveId, points)) map.ExecuteScript(command);
 }
 
 std::string DriveDeleteCommand() { return "drive_delete()"; }

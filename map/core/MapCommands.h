@@ -1,10 +1,12 @@
 // The script calls that drive a map page, formed the same in every locale.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "catalogue/DriveTelemetry.h"
+#include "map/core/TelemetryViews.h"
 
 constexpr int kMapGoogle = 0;  // Google page
 constexpr int kMapChina = 1;   // Baidu page
@@ -27,6 +29,12 @@ std::string PathDrivedDeleteCommand();                      // "pathdrived_delet
 // 100 and go through the one conversion (NmeaToDegrees); the plotter sends degrees.
 std::string PositionCommand(double lat, double lon, bool alreadyDegrees);
 
-// "drive_set(id,[[lat,lon],...])": the drive line of the pages; "drive_delete()" empties it.
-std::string DriveSetCommand(int driveId, const std::vector<DrivePoint>& points);
+// The drive line of the pages, thinned to within kDriveLineToleranceM and sent in parts:
+// "drive_begin(id)", then "drive_add(id,[[lat,lon,index],...])" with at most kDriveLinePartPoints
+// points each, index being the point's place in points (what a click on the line names), then
+// "drive_end(id)", on which the page draws the whole line. "drive_delete()" empties it.
+constexpr double kDriveLineToleranceM = 4.0;
+constexpr size_t kDriveLinePartPoints = 500;
+std::vector<std::string> DriveLineCommands(int driveId, const std::vector<DrivePoint>& points);
+void SendDriveLine(IMapView& map, int driveId, const std::vector<DrivePoint>& points);
 std::string DriveDeleteCommand();

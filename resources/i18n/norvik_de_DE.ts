@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>Die Karte wurde nicht gefunden. Bitte installieren Sie das Programm neu, um die Karte anzuzeigen.</translation>
+    </message>
 </context>
 </TS>

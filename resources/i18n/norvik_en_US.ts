@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>The map could not be found. Please reinstall this program to show the map.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>No se ha encontrado el mapa. Vuelva a instalar el programa para mostrar el mapa.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>La carte est introuvable. Veuillez réinstaller le programme pour afficher la carte.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>Impossibile trovare la mappa. Reinstallare il programma per visualizzare la mappa.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>地図が見つかりませんでした。地図を表示するには、このプログラムを再インストールしてください。</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>지도를 찾을 수 없습니다. 지도를 표시하려면 이 프로그램을 다시 설치하십시오.</translation>
+    </message>
 </context>
 </TS>

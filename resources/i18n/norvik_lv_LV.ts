@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Atcelt</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>Karti nevarēja atrast. Lūdzu, pārinstalējiet šo programmu, lai parādītu karti.</translation>
+    </message>
 </context>
 </TS>

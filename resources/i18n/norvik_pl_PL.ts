@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>Nie znaleziono mapy. Aby wyświetlić mapę, zainstaluj ponownie ten program.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>Não foi possível encontrar o mapa. Reinstale este programa para mostrar o mapa.</translation>
+    </message>
 </context>
 </TS>

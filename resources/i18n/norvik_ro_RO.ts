@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Anulare</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>Harta nu a fost găsită. Reinstalați acest program pentru a afișa harta.</translation>
+    </message>
 </context>
 </TS>

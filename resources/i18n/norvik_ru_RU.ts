@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>Карта не найдена. Переустановите эту программу, чтобы отображать карту.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>Mapu sa nepodarilo nájsť. Ak chcete zobraziť mapu, preinštalujte tento program.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>Карту не знайдено. Перевстановіть цю програму, щоб показувати карту.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>找不到地图。请重新安装本程序以显示地图。</translation>
+    </message>
 </context>
 </TS>

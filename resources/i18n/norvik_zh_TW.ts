@@ -259,5 +259,9 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="350">
+        <source>The map could not be found. Please reinstall this program to show the map.</source>
+        <translation>找不到地圖。請重新安裝本程式以顯示地圖。</translation>
+    </message>
 </context>
 </TS>

@@ -6,7 +6,6 @@
 
 #include "catalogue/CRecordingCatalog.h"
 #include "catalogue/DriveTelemetry.h"
-#include "map/core/MapCommands.h"
 #include "tests/core/TestFiles.h"
 
 using namespace testfiles;
@@ -99,12 +98,6 @@ TEST(DriveTelemetry, OnlyAWholeIndexOfTheDriveHeldIsAPoint) {
     for (auto [drive, index] : {std::pair{id, 90.0}, {id, -1.0}, {id, 1.5}, {id, nan}, {id, inf}, {id - 1, 3.0},
                                 {nan, 3.0}, {id, 1e300}})
         EXPECT_FALSE(d.drive.PointFromPage(drive, index)) << drive << " " << index;
-}
-
-TEST(DriveTelemetry, TheDriveLineCommandCarriesEveryPoint) {
-    const std::vector<DrivePoint> points = {{0, 0, 35.5, 139.25}, {1, 1000, -35.000001, -0.5}};
-    EXPECT_EQ(DriveSetCommand(7, points), "drive_set(7,[[35.500000,139.250000],[-35.000001,-0.500000]])");
-    EXPECT_EQ(DriveSetCommand(1, {}), "drive_set(1,[])");
 }
 
 }  // namespace

@@ -45,6 +45,19 @@ TEST(EngineLifecycle, CreateSetsTheInitialFieldsAndTheEngineVolume) {
     EXPECT_EQ(player.GetLength(), -1);
 }
 
+// The engine as the program starts it prints nothing at start: each of its arguments is one libVLC
+// still knows (a removed option is reported on standard error, once per parse).
+TEST(EngineLifecycle, TheProgramsEngineStartsWithoutAWordOnTheTerminal) {
+    testing::internal::CaptureStderr();
+    {
+        CVlcPlayer player;
+        EXPECT_EQ(player.IsLoaded(), 1);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("no longer exists"), std::string::npos) << said;
+    EXPECT_EQ(said.find("option"), std::string::npos) << said;
+}
+
 TEST(EngineLifecycle, OpenFileSetsTheMediaWithoutPlaying) {
     EventRecorder events;  // outlives the player that calls it
     CVlcPlayer player(HeadlessOptions());

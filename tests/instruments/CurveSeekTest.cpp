@@ -55,15 +55,58 @@ TEST_F(CurveTest, TheLegendKeepsItsClickAndNeverSeeks) {
     EXPECT_TRUE(seeks.isEmpty());
 }
 
-TEST_F(CurveTest, EventMarksStandAboveThePlotInTheirKindsColours) {
+TEST_F(CurveTest, EventMarksHangFromThePlotsTopInTheirKindsColours) {
     LoadDrive(*this, curve);
     curve->SetEventMarks({{GEventKind::Braking, 5000, 5200, 0.6}, {GEventKind::Knock, 20000, 20000, 1.7}});
     const QImage image = Paint();
     const int braking = kPlotLeft + int(5000.0 / 25000 * kPlotWidth);
     const int knock = kPlotLeft + int(20000.0 / 25000 * kPlotWidth);
-    EXPECT_EQ(QColor(image.pixel(braking, kPlotTop - 3)), GSensorLook::EventColour(GEventKind::Braking));
-    EXPECT_EQ(QColor(image.pixel(knock, kPlotTop - 3)), GSensorLook::EventColour(GEventKind::Knock));
-    EXPECT_GT(CountColour(image, QRect(knock - 5, kPlotTop - 8, 11, 8), GSensorLook::EventColour(GEventKind::Knock)), 12);
+    EXPECT_EQ(QColor(image.pixel(braking, kPlotTop + 2)), GSensorLook::EventColour(GEventKind::Braking));
+    EXPECT_EQ(QColor(image.pixel(knock, kPlotTop + 2)), GSensorLook::EventColour(GEventKind::Knock));
+    EXPECT_GT(
+        CountColour(image, QRect(knock - 5, kPlotTop, 11, 8), GSensorLook::EventColour(GEventKind::Knock)),
+        12);
     curve->SetEventMarks({});
-    EXPECT_EQ(CountColour(Paint(), QRect(knock - 5, kPlotTop - 8, 11, 8), GSensorLook::EventColour(GEventKind::Knock)), 0);
+    EXPECT_EQ(
+        CountColour(Paint(), QRect(knock - 5, kPlotTop, 11, 8), GSensorLook::EventColour(GEventKind::Knock)),
+        0);
+}
+
+// An event under the legend: its mark leaves every legend item whole, and a click at the mark seeks to
+// the event instead of switching an axis; the legend item above it keeps its own click.
+TEST_F(CurveTest, AMarkUnderTheLegendNeverCoversItAndAClickOnItSeeks) {
+    LoadDrive(*this, curve);
+    curve->SetPosition(1000);
+    Paint();
+    const QRect legendY = curve->LegendRect(1);
+    ASSERT_TRUE(legendY.isValid());
+    // The event at the time under the middle of the Y item.
+    const double eventMs = curve->TimeOfX(legendY.center().x());
+    const GEvent event{GEventKind::Cornering, eventMs, eventMs + 400, 0.5};
+    curve->SetEventMarks({event});
+    curve->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(curve.get()));
+    const QImage image = curve->grab().toImage();
+    const QColor mark = GSensorLook::EventColour(GEventKind::Cornering);
+    for (int axis = 0; axis < 3; ++axis) {
+        const QRect item = curve->LegendRect(axis).adjusted(-2, -2, 2, 2);  // with its frame
+        EXPECT_EQ(CountColour(image, item, mark), 0) << axis;
+    }
+    // The mark is where the user sees it: find it on the screen and click its middle.
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)) == mark) drawn |= QRect(x, y, 1, 1);
+    ASSERT_TRUE(drawn.isValid());
+    EXPECT_GE(drawn.top(), kPlotTop);
+    EXPECT_EQ(drawn, curve->EventMarkRect(event) & drawn);
+    QSignalSpy seeks(curve.get(), &CGSensorCtrl::seekRequested);
+    QTest::mouseClick(curve.get(), Qt::LeftButton, {}, QPoint(drawn.center().x(), drawn.top() + 1));
+    ASSERT_EQ(seeks.size(), 1);
+    EXPECT_EQ(seeks[0][0].toInt(), int(eventMs));
+    for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(curve->IsAxisVisible(axis)) << axis;
+    // The legend above the mark still switches its axis and does not seek.
+    QTest::mouseClick(curve.get(), Qt::LeftButton, {}, QPoint(legendY.center().x(), legendY.bottom()));
+    EXPECT_FALSE(curve->IsAxisVisible(1));
+    EXPECT_EQ(seeks.size(), 1);
 }

@@ -1,7 +1,9 @@
 // The map window in a real Qt WebEngine, offline: the OpenStreetMap page with its local Leaflet.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -213,23 +215,73 @@ TEST(MapWindow, SwitchedOffItDropsCommandsAndSwitchedOnAgainTheyDraw) {
     EXPECT_EQ(f.Browsers().size(), 1);
 }
 
-TEST(MapWindow, CommandsWaitPastAnErrorPageForThePageThatLoads) {
+// Every pixel of the map window's area on the host, as the user sees it, in one colour.
+bool AreaIsPlain(QWidget& host, const QRect& area) {
+    const QImage shot = host.grab(area).toImage();
+    const QRgb first = shot.pixel(0, 0);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != first) return false;
+    return true;
+}
+
+// A broken installation: no page where the program looks. No browser starts, the area stays plain,
+// and the window says so once, however often the map is switched on or its type changes.
+TEST(MapWindow, WithoutItsPagesTheMapStaysPlainAndSaysSoOnce) {
+    QTemporaryDir empty;
+    QWidget host;
+    host.resize(800, 600);
+    host.setStyleSheet("background: rgb(5, 5, 5)");
+    host.show();
+    auto* placeholder = new QWidget(&host);
+    placeholder->setGeometry(30, 40, 400, 200);
+    CHtmlMapDlg map(&host, QString());
+    ASSERT_TRUE(map.CreateInPlace(&host, [&](int) { return placeholder; }));
+    map.SetPageFolder(empty.path());
+    QSignalSpy missing(&map, &CHtmlMapDlg::pagesMissing);
+    map.SetMapEnabled(true);
+    EXPECT_EQ(missing.size(), 0);  // said after the call, once the window is up
+    ASSERT_TRUE(missing.wait(kBoundMs));
+    EXPECT_EQ(map.App(), nullptr);
+    EXPECT_FALSE(map.ShowsPage());
+    map.ExecuteScript(PathPlotCommand(35.7, 139.8));  // dropped
+    map.SetMapEnabled(false);
+    map.SetMapEnabled(true);
+    map.SetMapType(kMapChina);
+    QTest::qWait(200);
+    EXPECT_EQ(missing.size(), 1);
+    EXPECT_EQ(map.App(), nullptr);
+    EXPECT_TRUE(map.findChildren<QWebEngineView*>().isEmpty());
+    EXPECT_TRUE(AreaIsPlain(host, map.geometry()));
+}
+
+// Pages that vanish after the map started: the failed page never shows the browser's error text, the
+// browser goes, nothing counts as a loaded map page, and once the pages are back the map returns.
+TEST(MapWindow, APageThatFailsToLoadLeavesAPlainAreaAndNoLoadedMark) {
     MapFixture f;
     QTemporaryDir empty;
     ASSERT_NE(f.map->App(), nullptr);
-    f.map->App()->SetPageFolder(empty.path());  // the page cannot be served: the error page shows
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Browsers().isEmpty(); }, kBoundMs));
-    CMapBrowser* b = f.Browsers().first();
-    ASSERT_TRUE(WaitForJs(b->page(), "document.body && document.body.textContent.indexOf('Failed to load URL') === 0"));
+    QSignalSpy missing(f.map, &CHtmlMapDlg::pagesMissing);
+    QSignalSpy loaded(f.map->WebView()->Handler(), &CCefClientHandler::mapPageLoaded);
+    f.map->App()->SetPageFolder(empty.path());  // found at the start, gone when the page is asked for
     f.map->ExecuteScript(PathPlotCommand(35.7, 139.8));
-    EXPECT_FALSE(f.map->WebView()->PageReady());
-    EXPECT_EQ(f.map->WebView()->PendingScripts(), 1);
+    ASSERT_TRUE(missing.wait(kBoundMs));
+    EXPECT_FALSE(f.map->ShowsPage());
+    EXPECT_TRUE(f.map->findChildren<QWebEngineView*>().isEmpty());
+    QTest::qWait(300);  // room for a late load report
+    EXPECT_EQ(loaded.size(), 0);
+    EXPECT_EQ(missing.size(), 1);
+    EXPECT_TRUE(AreaIsPlain(f.host, f.map->geometry()));
 
-    f.map->App()->SetPageFolder(MapResourceFolder());
+    f.map->SetPageFolder(MapResourceFolder());
     f.map->SetMapType(kMapGoogle);
-    ASSERT_TRUE(WaitForJs(b->page(), "typeof fullTrack !== 'undefined' && fullTrack !== null"));
-    EXPECT_TRUE(WaitForJs(b->page(), "fullTrack.getLatLngs().length === 1"));
-    EXPECT_EQ(f.map->WebView()->PendingScripts(), 0);
+    ASSERT_TRUE(f.map->ShowsPage());
+    CMapBrowser* b = f.WaitForPage();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isVisible());
+    f.map->ExecuteScript(PathPlotCommand(35.7, 139.8));
+    EXPECT_EQ(Js(b->page(), "fullTrack.getLatLngs().length").toInt(), 1);
+    EXPECT_EQ(missing.size(), 1);
 }
 
 }  // namespace

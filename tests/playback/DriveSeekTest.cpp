@@ -38,9 +38,13 @@ struct MarkCurve : IEventMarksView {
     void SetEventMarks(const std::vector<GEvent>& e) override { events = e; }
 };
 
+// The drive lines the map was sent: each the text of its parts, from its drive_begin on.
 struct ScriptMap : IMapView {
-    std::vector<std::string> scripts;
-    void ExecuteScript(const std::string& s) override { scripts.push_back(s); }
+    std::vector<std::string> lines;
+    void ExecuteScript(const std::string& s) override {
+        if (s.rfind("drive_begin(", 0) == 0) lines.emplace_back();
+        if (s.rfind("drive_add(", 0) == 0 && !lines.empty()) lines.back() += s;
+    }
     void SendPosition(double, double, bool) override {}
 };
 
@@ -81,16 +85,19 @@ TEST_F(DriveSeek, OpeningTheDriveMarksItsRecordingsAndDrawsItsLine) {
     EXPECT_EQ(list.marks, (std::map<int, bool>{{0, true}, {2, true}}));
     ASSERT_EQ(curve.events.size(), 1u);
     EXPECT_DOUBLE_EQ(curve.events[0].startMs, 10000);
-    ASSERT_EQ(map.scripts.size(), 1u);
-    EXPECT_EQ(map.scripts[0].rfind("drive_set(" + std::to_string(controller.Drive().DriveId()) + ",[[35.683333,139.733333],", 0), 0u)
-        << map.scripts[0].substr(0, 80);
+    ASSERT_EQ(map.lines.size(), 1u);
+    EXPECT_EQ(
+        map.lines[0].rfind(
+            "drive_add(" + std::to_string(controller.Drive().DriveId()) + ",[[35.683333,139.733333,0],", 0),
+        0u)
+        << map.lines[0].substr(0, 80);
     // Another recording of the same drive reads nothing again; another drive moves the marks.
     controller.OpenEntryAndPlay(2);
-    EXPECT_EQ(map.scripts.size(), 1u);
+    EXPECT_EQ(map.lines.size(), 1u);
     EXPECT_EQ(curve.events.size(), 2u);
     controller.OpenEntryAndPlay(3);
     EXPECT_EQ(list.marks, (std::map<int, bool>{{0, false}, {2, false}, {3, true}}));
-    EXPECT_EQ(map.scripts.size(), 2u);
+    EXPECT_EQ(map.lines.size(), 2u);
 }
 
 TEST_F(DriveSeek, NextAndPreviousJumpAcrossRecordingsTwoSecondsBeforeTheEvent) {
@@ -184,7 +191,7 @@ TEST_F(DriveSeek, TheCurvesSeekMovesTheSliderAndLeavesAPendingSeek) {
 
 TEST_F(DriveSeek, AHandOverIntoTheNextDriveMovesItsMarksAndLineAsAnOpenDoes) {
     controller.OpenEntryAndPlay(2);  // the last recording of the first drive
-    ASSERT_EQ(map.scripts.size(), 1u);
+    ASSERT_EQ(map.lines.size(), 1u);
     host.slider = 700;
     controller.OnPlayTime(43500, 950);  // near the end: the next drive's first recording is prepared
     ASSERT_EQ(engine.prepared, dir.Path() + "/DCIM/FILE0009.MOV");
@@ -193,8 +200,8 @@ TEST_F(DriveSeek, AHandOverIntoTheNextDriveMovesItsMarksAndLineAsAnOpenDoes) {
     ASSERT_EQ(engine.Count("PlayPrepared " + dir.Path() + "/DCIM/FILE0009.MOV"), 1);
     EXPECT_EQ(catalog.GetCurrentEntry(), 3);
     EXPECT_EQ(list.marks, (std::map<int, bool>{{0, false}, {2, false}, {3, true}}));
-    ASSERT_EQ(map.scripts.size(), 2u);
-    EXPECT_EQ(map.scripts[1].rfind("drive_set(" + std::to_string(controller.Drive().DriveId()) + ",", 0), 0u);
+    ASSERT_EQ(map.lines.size(), 2u);
+    EXPECT_EQ(map.lines[1].rfind("drive_add(" + std::to_string(controller.Drive().DriveId()) + ",", 0), 0u);
     ASSERT_EQ(curve.events.size(), 1u);
     EXPECT_DOUBLE_EQ(curve.events[0].startMs, 5000);
     EXPECT_EQ(host.slider, slider.Offset());  // the thumb starts the new recording at 0

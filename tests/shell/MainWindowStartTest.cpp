@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "app/ControlIds.h"
 #include "app/MainLayout.h"
@@ -27,6 +28,7 @@
 #include "controls/CVideoSlider.h"
 #include "controls/CVideoStatic.h"
 #include "controls/CVideoStaticBg.h"
+#include "controls/SkinImages.h"
 #include "tests/shell/ShellTestSupport.h"
 
 using namespace ControlId;
@@ -131,6 +133,39 @@ TEST_F(MainWindowStart, LoadedEngineGivesNoWarningAndStartsAtNormalRateAndVolume
     EXPECT_TRUE(m_dialogs.messages.empty());
     EXPECT_EQ(w.Engine().GetVolume(), 100);
     EXPECT_FLOAT_EQ(w.Engine().GetRate(), 1.0f);
+}
+
+// A broken installation without the map pages: one warning in the user's language once the window is
+// up, a plain map area with no browser in it, and no second word when the map is switched again.
+TEST_F(MainWindowStart, WithoutItsMapPagesTheStartSaysSoOnceInTheUsersLanguage) {
+    WriteIni("[UI]\nLANGID=GER\n");
+    ShellOptions options;
+    options.engine.extraArguments = {"--aout=adummy", "--vout=dummy"};
+    options.dialogs = &m_dialogs;
+    options.nearestMonitor = [](const QRect&) { return kFakeMonitor; };
+    options.mapPageFolder = MakeFolder("share/velidor/res");  // there, but empty
+    CTarvoDlg w(Settings(), options);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.messages.empty(); }, 10000));
+    ASSERT_EQ(m_dialogs.messages.size(), 1u);
+    EXPECT_EQ(m_dialogs.messages[0].caption, Settings().LoadText(TextId::kWarning));
+    EXPECT_EQ(m_dialogs.messages[0].text, Settings().LoadText(TextId::kMapPagesMissing));
+    EXPECT_TRUE(m_dialogs.messages[0].text.startsWith(QStringLiteral("Die Karte wurde nicht gefunden.")))
+        << m_dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(w.MapWindow()->isVisible());
+    EXPECT_TRUE(w.MapWindow()->findChildren<QWidget*>().isEmpty());  // no browser
+    const QImage area = w.grab(w.MapWindow()->geometry()).toImage();
+    int other = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) other += QColor(area.pixel(x, y)) != SkinBackColor;
+    EXPECT_EQ(other, 0);
+    for (int i = 0; i < 2; ++i) {
+        w.Button(kMapSwitch)->click();
+        Settle();
+    }
+    EXPECT_TRUE(w.MapEnabled());
+    QTest::qWait(200);
+    EXPECT_EQ(m_dialogs.messages.size(), 1u);
 }
 
 TEST_F(MainWindowStart, ToolTipsCarryTheTextsOfTheLanguage) {

@@ -4,7 +4,9 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
+#include "LocalServer.h"
 #include "WebHarness.h"
 #include "common/PositionSliderState.h"
 #include "map/MapChannel.h"
@@ -58,10 +60,13 @@ protected:
         QWidget* target = browser->focusProxy() ? browser->focusProxy() : browser;
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
     }
-    QPoint PixelOf(int index) {
+    // Where a position of the drive is in the map's container.
+    QPoint PixelOf(const DrivePoint& point) {
         const QVariantList xy =
-            Js(page, QString("(function(){var p = map.latLngToContainerPoint(driveLine.points[%1]); return [p.x, p.y];})()")
-                         .arg(index))
+            Js(page,
+               QString("(function(){var p = map.latLngToContainerPoint([%1, %2]); return [p.x, p.y];})()")
+                   .arg(point.latitude, 0, 'f', 6)
+                   .arg(point.longitude, 0, 'f', 6))
                 .toList();
         return xy.size() == 2 ? QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble())) : QPoint(-1, -1);
     }
@@ -92,7 +97,12 @@ TEST_F(DriveLinePage, AClickNearTheLineOpensTheRecordingOfTheNearestSampleAtItsT
     controller.OpenEntryAndPlay(0);
     engine.calls.clear();
 
-    ASSERT_EQ(Js(page, "driveLine.points.length").toInt(), 90);
+    // A straight road at an even pace: the two ends carry the line, and the program's 90 points
+    // are placed on it by index.
+    const std::vector<DrivePoint>& points = controller.Drive().Points();
+    ASSERT_EQ(points.size(), 90u);
+    EXPECT_EQ(Js(page, "JSON.stringify(driveLine.indices)").toString(), "[0,89]");
+    EXPECT_EQ(Js(page, "driveTrack.getLatLngs().length").toInt(), 2);
     EXPECT_EQ(Js(page, "[driveTrack.options.color, driveTrack.options.opacity, driveTrack.options.weight].join()").toString(),
               "#3388FF,0.35,5");
     // Under the recording's lines: the first path of the overlay pane.
@@ -100,9 +110,10 @@ TEST_F(DriveLinePage, AClickNearTheLineOpensTheRecordingOfTheNearestSampleAtItsT
     EXPECT_TRUE(Js(page, "document.querySelector('.leaflet-overlay-pane svg g').firstChild === driveTrack.getElement()").toBool());
     Js(page, "map.fitBounds(driveTrack.getBounds(), {animate: false})");
 
-    // Point 60 is sample 15 of the second recording; the click lands 8 px beside it.
+    // Point 60 is sample 15 of the second recording, inside the drawn piece; the click lands 8 px
+    // beside where it was.
     QSignalSpy chosen(&object, &CMapChannel::drivePointChosen);
-    const QPoint at = PixelOf(60);
+    const QPoint at = PixelOf(points[60]);
     ASSERT_GT(at.x(), 0);
     Click(at + QPoint(0, 8));
     ASSERT_TRUE(chosen.wait(10000));
@@ -113,40 +124,67 @@ TEST_F(DriveLinePage, AClickNearTheLineOpensTheRecordingOfTheNearestSampleAtItsT
     EXPECT_EQ(engine.calls.back(), "SetTime 15000");
 
     // 40 px away from the line nothing is chosen.
-    Click(PixelOf(10) + QPoint(0, 40));
+    Click(PixelOf(points[10]) + QPoint(0, 40));
     EXPECT_FALSE(chosen.wait(1500));
 
     // A page loaded again asks for the drive and draws it again.
     QObject::connect(&object, &CMapChannel::pageAsksForDrive, &object, [&] { controller.ResendDriveLine(); });
     browser->reload();
-    EXPECT_TRUE(WaitForJs(page, "typeof driveLine !== 'undefined' && driveLine.points.length === 90 && "
-                                "driveTrack !== null && driveTrack.getLatLngs().length === 90"));
+    EXPECT_TRUE(WaitForJs(page,
+                          "typeof driveLine !== 'undefined' && driveLine.indices.join() === '0,89' && "
+                          "driveTrack !== null && driveTrack.getLatLngs().length === 2"));
 }
 
-// Google and Baidu pages over their stand-ins: the same line, under the recording's, and the same choice.
+// The Baidu converter service's batch mode on the local server: lists of x and y in, a JSONP call
+// out, each point shifted as the stand-in's single conversions shift it, its numbers base64-encoded.
+// Any other address of the service (its API script) gets an empty script.
+maptest::ServedAnswer ConverterService(const maptest::ServedRequest& request) {
+    const QUrl url = QUrl::fromEncoded("http://service" + request.target);
+    if (url.path() != "/ag/coord/convert") return {"application/javascript", ""};
+    const QUrlQuery query(url);
+    const QStringList xs = query.queryItemValue("x").split(','), ys = query.queryItemValue("y").split(',');
+    QStringList answers;
+    for (qsizetype i = 0; i < xs.size() && i < ys.size(); ++i)
+        answers
+            << QString(R"({"error":0,"x":"%1","y":"%2"})")
+                   .arg(QString::fromLatin1(QByteArray::number(xs[i].toDouble() + 0.0065, 'f', 7).toBase64()),
+                        QString::fromLatin1(QByteArray::number(ys[i].toDouble() + 0.006, 'f', 7).toBase64()));
+    return {"application/javascript",
+            (query.queryItemValue("callback") + "([" + answers.join(',') + "])").toUtf8()};
+}
+
+// Google and Baidu pages over their stand-ins: the same line, drawn once its last part is in, under
+// the recording's, and the same choice: a click between two drawn points names the program's point
+// that was there.
 struct StandInCase {
     const char* address;
     const char* standIn;
     const char* style;     // script giving "colour,opacity,weight"
-    const char* release;   // script answering the conversions, if any
-    const char* clickAt2;  // script clicking just beside point 2
+    const char* clickAt22;  // script clicking just beside the program's point 22
     const char* pathLength;
     const char* underTrack;  // script: the recording's lines lie over the drive's
+    bool converter;          // the page converts through the Baidu service
 };
 
 TEST_F(DriveLinePage, TheGoogleAndBaiduPagesDrawTheLineAndChooseTheNearestPoint) {
     const StandInCase cases[] = {
         {"file:///res/gmap_ja.html?key=K", "google_maps_standin.js",
-         "[driveTrack.options.strokeColor, driveTrack.options.strokeOpacity, driveTrack.options.strokeWeight].join()", "",
-         "map.listeners.click({latLng: new google.maps.LatLng(35.0022, 139.0)})", "driveTrack.getPath().getLength()",
-         "driveTrack.options.clickable === false && fullTrack.map === map && drivenTrack.map === map"},
+         "[driveTrack.options.strokeColor, driveTrack.options.strokeOpacity, "
+         "driveTrack.options.strokeWeight].join()",
+         "map.listeners.click({latLng: new google.maps.LatLng(35.0022, 139.0)})",
+         "driveTrack.getPath().getLength()",
+         "driveTrack.options.clickable === false && fullTrack.map === map && drivenTrack.map === map", false},
         {"file:///res/BMap.html", "baidu_maps_standin.js",
-         "[driveTrack.options.strokeColor, driveTrack.options.strokeOpacity, driveTrack.options.strokeWeight].join()",
-         "standinRelease()", "map.listeners.click({point: new BMap.Point(139.0065, 35.0082)})",
-         "driveTrack.getPath().length",
-         "map.overlays.indexOf(driveTrack) >= 0 && map.overlays.indexOf(driveTrack) < map.overlays.indexOf(fullTrack) && "
-         "map.overlays.indexOf(driveTrack) < map.overlays.indexOf(drivenTrack)"},
+         "[driveTrack.options.strokeColor, driveTrack.options.strokeOpacity, "
+         "driveTrack.options.strokeWeight].join()",
+         "map.listeners.click({point: new BMap.Point(139.0065, 35.0082)})", "driveTrack.getPath().length",
+         "map.overlays.indexOf(driveTrack) >= 0 && map.overlays.indexOf(driveTrack) < "
+         "map.overlays.indexOf(fullTrack) && "
+         "map.overlays.indexOf(driveTrack) < map.overlays.indexOf(drivenTrack)",
+         true},
     };
+    maptest::LocalServer service(ConverterService);
+    ASSERT_TRUE(service.Start());
     for (const StandInCase& c : cases) {
         SCOPED_TRACE(c.address);
         CMapBrowser* other = nullptr;
@@ -157,20 +195,93 @@ TEST_F(DriveLinePage, TheGoogleAndBaiduPagesDrawTheLineAndChooseTheNearestPoint)
         }
         QWebEnginePage* p = other->page();
         ASSERT_TRUE(WaitForJs(p, "window.map !== null && driveLine.channel !== null"));
-        Js(p, "drive_set(5,[[35.0,139.0],[35.001,139.0],[35.002,139.0],[35.003,139.0]])");
-        Js(p, c.release);
+        if (c.converter) WebHarness::Get().Interceptor().Redirect("api.map.baidu.com", service.Base());
+        Js(p, "drive_begin(5)");
+        Js(p, "drive_add(5,[[35.0,139.0,0],[35.001,139.0,10]])");
+        Js(p, "drive_add(5,[[35.002,139.0,20],[35.003,139.0,30]])");
+        EXPECT_EQ(Js(p, "driveTrack === null").toBool(), true);  // nothing drawn before the end
+        Js(p, "drive_end(5)");
+        EXPECT_TRUE(WaitForJs(p, QString(c.pathLength) + " === 4"));
         EXPECT_EQ(Js(p, c.style).toString(), "#3388FF,0.35,5");
-        EXPECT_EQ(Js(p, c.pathLength).toInt(), 4);
         EXPECT_TRUE(Js(p, c.underTrack).toBool());
         QSignalSpy chosen(&object, &CMapChannel::drivePointChosen);
-        Js(p, c.clickAt2);  // the answer may come while the script's result is waited for
+        Js(p, c.clickAt22);  // the answer may come while the script's result is waited for
         ASSERT_TRUE(QTest::qWaitFor([&] { return chosen.size() == 1; }, 10000));
         EXPECT_EQ(chosen[0][0].toDouble(), 5);
-        EXPECT_EQ(chosen[0][1].toDouble(), 2);
+        EXPECT_EQ(chosen[0][1].toDouble(), 22);
         Js(p, "drive_delete()");
         EXPECT_EQ(Js(p, c.pathLength).toInt(), 0);
+        WebHarness::Get().Interceptor().Redirect("api.map.baidu.com", {});
         delete other;
     }
+}
+
+// A long line in several parts: the page draws it only once the last part is in, and a newer line
+// started meanwhile makes the older one's late parts count for nothing.
+TEST_F(DriveLinePage, TheLineComesInPartsAndIsDrawnWhole) {
+    std::vector<DrivePoint> zigzag;  // 1,200 corners 30 m apart: none can go
+    for (int i = 0; i < 1200; ++i)
+        zigzag.push_back({i / 300, double(i % 300) * 1000, 35.0 + (i % 2) * 3e-4, 139.0 + i * 1e-4});
+    const std::vector<std::string> commands = DriveLineCommands(8, zigzag);
+    ASSERT_EQ(commands.size(), 2 + (zigzag.size() + kDriveLinePartPoints - 1) / kDriveLinePartPoints);
+    Js(page, "drive_begin(7); drive_add(7,[[35.5,139.5,0],[35.6,139.6,4]])");
+    for (size_t i = 0; i + 1 < commands.size(); ++i) Js(page, QString::fromStdString(commands[i]));
+    EXPECT_EQ(Js(page, "driveTrack === null").toBool(), true);
+    Js(page, "drive_add(7,[[35.7,139.7,9]]); drive_end(7)");  // the older line's end: nothing
+    EXPECT_EQ(Js(page, "driveTrack === null").toBool(), true);
+    Js(page, QString::fromStdString(commands.back()));
+    EXPECT_EQ(Js(page, "driveTrack.getLatLngs().length").toInt(), 1200);
+    EXPECT_EQ(
+        Js(page,
+           "[driveLine.id, driveLine.indices.length, driveLine.indices[0], driveLine.indices[1199]].join()")
+            .toString(),
+        "8,1200,0,1199");
+    EXPECT_NEAR(Js(page, "driveTrack.getLatLngs()[601].lat").toDouble(), 35.0003, 1e-9);
+    // The drawn line is the whole line: one SVG path whose box spans it from end to end.
+    Js(page, "map.fitBounds(driveTrack.getBounds(), {animate: false})");
+    const QPoint first = PixelOf(zigzag.front()), last = PixelOf(zigzag.back());
+    EXPECT_NEAR(Js(page, "driveTrack.getElement().getBoundingClientRect().width").toDouble(),
+                last.x() - first.x(), 8);
+}
+
+// The Baidu page converts the drive line in batches of the service's twenty points, a few requests at
+// a time, and draws it once every point is converted, in the program's order.
+TEST_F(DriveLinePage, TheBaiduPageConvertsTheLineInBatches) {
+    maptest::LocalServer service(ConverterService);
+    ASSERT_TRUE(service.Start());
+    WebHarness::Get().Handler().SetChannelObject(QString::fromLatin1(CMapChannel::kObjectName), &object);
+    CMapBrowser* baidu =
+        WebHarness::Get().Open("file:///res/BMap.html", maptest::StandInScript("baidu_maps_standin.js"));
+    WebHarness::Get().Handler().SetChannelObject({}, nullptr);
+    QWebEnginePage* p = baidu->page();
+    ASSERT_TRUE(WaitForJs(p, "window.map !== null && driveLine.channel !== null"));
+    WebHarness::Get().Interceptor().Redirect("api.map.baidu.com", service.Base());
+    const qsizetype before = service.Requests().size();
+
+    std::vector<DrivePoint> zigzag;
+    for (int i = 0; i < 125; ++i) zigzag.push_back({0, i * 200.0, 35.0 + (i % 2) * 3e-4, 139.0 + i * 1e-4});
+    for (const std::string& command : DriveLineCommands(3, zigzag)) Js(p, QString::fromStdString(command));
+    ASSERT_TRUE(WaitForJs(p, "driveTrack.getPath().length === 125"));
+    QList<maptest::ServedRequest> batches = service.Requests().mid(before);
+    ASSERT_EQ(batches.size(), 7);  // 6 x 20 + 5
+    int converted = 0;
+    for (const maptest::ServedRequest& r : batches) {
+        const QUrlQuery query(QUrl::fromEncoded("http://service" + r.target));
+        EXPECT_EQ(query.queryItemValue("mode"), "1");
+        EXPECT_EQ(query.queryItemValue("from"), "0");
+        EXPECT_EQ(query.queryItemValue("to"), "4");
+        converted += int(query.queryItemValue("x").split(',').size());
+    }
+    EXPECT_EQ(converted, 125);
+    EXPECT_EQ(Js(p, "standinRequests.length").toInt(), 0);  // no point on its own
+    EXPECT_EQ(Js(p,
+                 "driveTrack.getPath().map(function (q, i) { return Math.abs(q.lat - 0.006 - (35 + (i % 2) * "
+                 "3e-4)) < 1e-6 "
+                 "&& Math.abs(q.lng - 0.0065 - (139 + i * 1e-4)) < 1e-6; }).every(Boolean)")
+                  .toBool(),
+              true);
+    WebHarness::Get().Interceptor().Redirect("api.map.baidu.com", {});
+    delete baidu;
 }
 
 TEST_F(DriveLinePage, TheChannelPassesOnOnlyTwoFiniteNumbers) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QString>
+#include <QTest>
 
+#include "LocalServer.h"
 #include "WebHarness.h"
 #include "map/core/MapCommands.h"
 
@@ -68,6 +72,62 @@ TEST(OsmPage, DrawsBothTracksAndMovesTheMarkerWithTheLocalLeaflet) {
     EXPECT_EQ(p("fullTrack.getLatLngs().length").toInt(), 0);
     // The lines are drawn: one SVG path each, the full track with its three points gone.
     EXPECT_EQ(p("document.querySelectorAll('path.leaflet-interactive').length").toInt(), 2);
+}
+
+QByteArray TilePng() {
+    QImage tile(256, 256, QImage::Format_RGB32);
+    tile.fill(QColor(200, 220, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    tile.save(&buffer, "PNG");
+    return png;
+}
+
+// The tile servers' usage policy: every request names the application, and the attribution shows.
+TEST(OsmPage, AsksForTilesAsVelidorWithItsVersionAndKeepsTheAttributionInSight) {
+    maptest::LocalServer tiles([](const maptest::ServedRequest&) {
+        return maptest::ServedAnswer{"image/png", TilePng()};
+    });
+    ASSERT_TRUE(tiles.Start());
+    WebHarness::Get().Interceptor().Redirect("tile.openstreetmap.org", tiles.Base());
+    OpenPage p("file:///res/osm.html");
+    ASSERT_TRUE(WaitForJs(p.page, "window.map !== null"));
+    const bool asked = QTest::qWaitFor([&] { return tiles.Requests().size() >= 4; }, 30000);
+    WebHarness::Get().Interceptor().Redirect("tile.openstreetmap.org", {});
+    ASSERT_TRUE(asked);
+    const QString expected = QStringLiteral("Velidor/" NORVIK_EXPECTED_VERSION);
+    for (const maptest::ServedRequest& r : tiles.Requests()) {
+        EXPECT_TRUE(r.target.startsWith("/15/") && r.target.endsWith(".png")) << r.target.toStdString();
+        const QString agent = QString::fromLatin1(r.headers.value("user-agent"));
+        EXPECT_TRUE(agent.contains(expected)) << agent.toStdString();
+        EXPECT_FALSE(agent.contains("QtWebEngine")) << agent.toStdString();
+    }
+    EXPECT_TRUE(p("navigator.userAgent").toString().contains(expected));
+    // The tiles arrived and are drawn, and the attribution stands over them, in sight and uncovered.
+    EXPECT_TRUE(WaitForJs(p.page,
+                          "Array.from(document.querySelectorAll('img.leaflet-tile')).some(function (t) { "
+                          "return t.complete && t.naturalWidth === 256; })"));
+    EXPECT_TRUE(
+        p("(function () { var a = document.querySelector('.leaflet-control-attribution');"
+          "  var r = a.getBoundingClientRect(), s = getComputedStyle(a);"
+          "  var inside = r.width > 100 && r.height > 8 && r.left >= 0 && r.top >= 0 &&"
+          "               r.right <= innerWidth && r.bottom <= innerHeight;"
+          "  var top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);"
+          "  return inside && s.visibility === 'visible' && s.display !== 'none' && a.contains(top) &&"
+          "         a.textContent.indexOf('OpenStreetMap contributors') >= 0; })()")
+            .toBool());
+}
+
+TEST(BrowserProfile, TheUserAgentNamesTheProgramInPlaceOfTheEngine) {
+    const QString program = QStringLiteral("Velidor/" NORVIK_EXPECTED_VERSION);
+    EXPECT_EQ(
+        CCefClientApp::UserAgent("Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                                 "QtWebEngine/6.4.2 Chrome/102.0.5005.177 Safari/537.36"),
+        "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) " + program +
+            " Chrome/102.0.5005.177 Safari/537.36");
+    EXPECT_EQ(CCefClientApp::UserAgent("Mozilla/5.0 Chrome/102"), "Mozilla/5.0 Chrome/102 " + program);
+    EXPECT_EQ(CCefClientApp::UserAgent(""), program);
 }
 
 TEST(GooglePage, LoadsTheApiWithTheKeyAndAnswersTheCommands) {

@@ -20,7 +20,17 @@ void OfflineInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info) {
     if (scheme == "file" || scheme == "data" || scheme == "qrc" || scheme == "devtools" || scheme == kMapScheme)
         return;
     QMutexLocker lock(&m_lock);
-    if (!m_allowedHost.isEmpty() && info.requestUrl().host() == m_allowedHost) return;
+    const QUrl url = info.requestUrl();
+    if (!m_allowedHost.isEmpty() && url.host() == m_allowedHost) return;
+    if (const QUrl base = m_redirects.value(url.host()); !base.isEmpty()) {
+        QUrl target = base;
+        target.setPath(url.path());
+        target.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        info.redirect(target);
+        return;
+    }
+    for (const QUrl& base : m_redirects)
+        if (url.host() == base.host() && url.port() == base.port()) return;
     info.block(true);
     m_blocked << info.requestUrl().toString();
 }
@@ -33,6 +43,14 @@ QStringList OfflineInterceptor::Blocked() const {
 void OfflineInterceptor::AllowHost(const QString& host) {
     QMutexLocker lock(&m_lock);
     m_allowedHost = host;
+}
+
+void OfflineInterceptor::Redirect(const QString& host, const QUrl& base) {
+    QMutexLocker lock(&m_lock);
+    if (base.isEmpty())
+        m_redirects.remove(host);
+    else
+        m_redirects.insert(host, base);
 }
 
 void OfflineInterceptor::Clear() {

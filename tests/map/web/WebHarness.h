@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QStringList>
 #include <QUrl>
@@ -13,7 +14,6 @@
 
 #include "map/CCefClientApp.h"
 #include "map/CCefClientHandler.h"
-
 #include "tests/support/PageScript.h"
 
 namespace maptest {
@@ -24,10 +24,13 @@ public:
     QStringList Blocked() const;
     void Clear();
     void AllowHost(const QString& host);  // one host that may be reached; empty for none
+    // Requests to host go to base instead, with their path and query; an empty base ends that.
+    void Redirect(const QString& host, const QUrl& base);
 
 private:
     mutable QMutex m_lock;
     QString m_allowedHost;
+    QMap<QString, QUrl> m_redirects;
     QStringList m_blocked;
 };
 
