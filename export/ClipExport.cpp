@@ -10,9 +10,11 @@
 #include <system_error>
 
 #include "export/ClipManifest.h"
+#include "export/ClipOverlayTelemetry.h"
 #include "export/ClipSpan.h"
 #include "export/ClipTelemetry.h"
 #include "export/FileDigest.h"
+#include "export/OverlayEncode.h"
 #include "export/StreamCopy.h"
 #include "map/core/TrackPoints.h"
 #include "telemetry/LocalTime.h"
@@ -20,6 +22,17 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kOverlayClipFile = "clip-overlay.mp4";
+// The re-encode's share of the progress, in bytes copied per byte of the span.
+constexpr double kOverlayWeight = 100;
+
+// What the manifest says of a video file: the camera's pictures copied, or re-encoded.
+std::optional<ManifestVideo> ManifestVideoOf(const std::string& file) {
+    if (file == "clip.mp4") return ManifestVideo::Copied;
+    if (file == kOverlayClipFile) return ManifestVideo::ReEncodedWithInstruments;
+    return std::nullopt;
+}
 
 struct SourceStat {
     uint64_t size = 0;
@@ -54,8 +67,8 @@ private:
 class ClipWriter {
 public:
     ClipWriter(const std::vector<RecordingEntry>& entries, const SpanResolution& span,
-               const std::string& folder, const ClipProgress& report)
-        : m_entries(entries), m_span(span), m_folder(folder), m_report(report) {}
+               const std::string& folder, const ClipProgress& report, IFramePainter* overlay)
+        : m_entries(entries), m_span(span), m_folder(folder), m_report(report), m_overlay(overlay) {}
 
     // Fills the folder; an error text, or empty on success (check Cancelled()).
     std::string Write(int64_t fromMs, int64_t toMs) {
@@ -69,7 +82,9 @@ public:
             if (e.info.durationMs)
                 copyBytes += double(st->size) * double(p.toMs - p.fromMs) / e.info.durationMs;
         }
-        m_progress.emplace(m_report, 2 * copyBytes + sourceBytes);
+        // Re-encoding takes far longer than copying and hashing; its file is hashed as well.
+        const double overlayWeight = m_overlay ? kOverlayWeight * std::max(copyBytes, 1.0) : 0;
+        m_progress.emplace(m_report, 2 * copyBytes + sourceBytes + (m_overlay ? overlayWeight + copyBytes : 0));
 
         // The sources' fingerprints are taken on a second thread while the copy reads them too.
         std::atomic<uint64_t> hashed{0};
@@ -116,10 +131,19 @@ public:
                                          {"telemetry.csv", TelemetryCsv(parts)}})
             if (!WriteWholeFile(File(file), text)) return "cannot write " + File(file);
 
+        if (m_overlay) {
+            const auto telemetry = ClipOverlayTelemetry(parts, copy.pieces, copy.durationMs * 1000);
+            const OverlayResult overlay =
+                EncodeWithOverlay(File("clip.mp4"), File(kOverlayClipFile), *telemetry, *m_overlay, [&](double done) {
+                    return m_progress->At(copyBytes + double(hashed.load()) + done * overlayWeight);
+                });
+            if (!overlay.ok) return overlay.error;
+        }
+
         ManifestSpan span{fromMs, toMs, EntryStartMs(first) + copy.firstKeyFrameMs};
-        if (!m_progress->At(copyBytes + double(hashed.load()))) return {};
+        if (!m_progress->At(copyBytes + double(hashed.load()) + overlayWeight)) return {};
         const std::vector<std::optional<std::string>> hashes = sourceHashes.get();
-        m_done = copyBytes + sourceBytes;
+        m_done = copyBytes + sourceBytes + overlayWeight;
         std::vector<ManifestSource> manifestSources;
         for (size_t i = 0; i < m_span.pieces.size(); ++i) {
             const RecordingEntry& e = m_entries[m_span.pieces[i].entry];
@@ -130,11 +154,13 @@ public:
                 {e.subFolder + e.fileName, m_stats[i].size, m_stats[i].modifiedNs / 1000000, *hash});
         }
         std::vector<ManifestFile> files;
-        for (const char* file : {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv"}) {
+        std::vector<std::string> written = {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv"};
+        if (m_overlay) written.insert(written.begin() + 1, kOverlayClipFile);
+        for (const std::string& file : written) {
             const auto st = StatOf(File(file));
             const auto hash = st ? Digest(File(file)) : std::nullopt;
             if (!hash) return "cannot read " + File(file);
-            files.push_back({file, st->size, *hash});
+            files.push_back({file, st->size, *hash, ManifestVideoOf(file)});
         }
         if (!WriteWholeFile(File("manifest.json"), ManifestJson(span, manifestSources, files)))
             return "cannot write " + File("manifest.json");
@@ -157,6 +183,7 @@ private:
     const SpanResolution& m_span;
     const std::string m_folder;
     const ClipProgress& m_report;
+    IFramePainter* m_overlay;
     std::optional<Progress> m_progress;
     std::vector<SourceStat> m_stats;
     double m_done = 0;
@@ -198,7 +225,7 @@ std::string ClipFolderName(const RecordingEntry& first, int64_t fromMs) {
 }
 
 ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t fromMs, int64_t toMs,
-                            const std::string& outParent, const ClipProgress& progress) {
+                            const std::string& outParent, const ClipProgress& progress, IFramePainter* overlay) {
     ClipExportResult result;
     const SpanResolution span = ResolveSpan(entries, fromMs, toMs);
     if (span.pieces.empty()) {
@@ -217,7 +244,7 @@ ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t 
         return result;
     }
     ::chmod(pattern.c_str(), 0755);  // mkdtemp makes it private to the user
-    ClipWriter writer(entries, span, pattern, progress);
+    ClipWriter writer(entries, span, pattern, progress, overlay);
     std::string error = writer.Write(fromMs, toMs);
     if (error.empty() && !writer.Cancelled()) error = Publish(pattern, result.folder);
     if (writer.Cancelled()) {

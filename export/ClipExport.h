@@ -1,5 +1,5 @@
 // Writes a span of one drive as a clip folder: clip.mp4, track.gpx, track.kml, telemetry.csv and
-// manifest.json. The folder is built under a temporary name and renamed when complete; a failed or
+// manifest.json, and with a painter clip-overlay.mp4 (the span re-encoded with the instruments drawn in). The folder is built under a temporary name and renamed when complete; a failed or
 // cancelled export removes it again. Recordings are only read.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/CRecordingCatalog.h"
+#include "export/FramePainter.h"
 
 enum class ClipOutcome { Written, OutsideDrive, Failed, Cancelled };
 
@@ -26,6 +27,7 @@ std::string ClipFolderName(const RecordingEntry& first, int64_t fromMs);
 
 // entries as the catalogue keeps them; fromMs and toMs in milliseconds since 1970. The folder goes into
 // outParent (made when missing); an earlier folder of the same name is replaced only once the new one is
-// complete.
+// complete. overlay, when given, draws the instruments of clip-overlay.mp4.
 ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t fromMs, int64_t toMs,
-                            const std::string& outParent, const ClipProgress& progress = {});
+                            const std::string& outParent, const ClipProgress& progress = {},
+                            IFramePainter* overlay = nullptr);

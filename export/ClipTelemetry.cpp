@@ -33,15 +33,6 @@ std::vector<TimedGps> GpsInSpan(const std::vector<SpanTelemetry>& parts) {
     return out;
 }
 
-// Decimal degrees of a fixed sample with a usable position.
-std::optional<std::pair<double, double>> Degrees(int layout, const GpsSample& s) {
-    if (!(s.fixFlags & kGpsFixValid)) return std::nullopt;
-    double lat = s.latitude, lon = s.longitude;
-    if (layout == kLayoutBlocks && !BlockPositionToDegrees(lat, lon)) return std::nullopt;
-    if (layout != kLayoutBlocks && layout != kLayoutMetaTrack) return std::nullopt;
-    return std::make_pair(lat, lon);
-}
-
 std::string Csv(const std::string& field) {
     if (field.find_first_of(",\"\n") == std::string::npos) return field;
     std::string out = "\"";
@@ -74,11 +65,19 @@ std::string RowStart(const SpanTelemetry& p, int64_t utcMs, int64_t intoMs) {
 
 }  // namespace
 
+std::optional<std::pair<double, double>> SampleDegrees(int layout, const GpsSample& s) {
+    if (!(s.fixFlags & kGpsFixValid)) return std::nullopt;
+    double lat = s.latitude, lon = s.longitude;
+    if (layout == kLayoutBlocks && !BlockPositionToDegrees(lat, lon)) return std::nullopt;
+    if (layout != kLayoutBlocks && layout != kLayoutMetaTrack) return std::nullopt;
+    return std::make_pair(lat, lon);
+}
+
 std::string TelemetryCsv(const std::vector<SpanTelemetry>& parts) {
     std::vector<Row> rows;
     for (const TimedGps& g : GpsInSpan(parts)) {
         const GpsSample& s = *g.sample;
-        const auto position = Degrees(g.part->entry->info.layout, s);
+        const auto position = SampleDegrees(g.part->entry->info.layout, s);
         std::string text = RowStart(*g.part, g.utcMs, g.intoMs);
         text += position ? FormatFixed6(position->first) + "," + FormatFixed6(position->second)
                          : std::string(",");
@@ -115,7 +114,7 @@ std::string TelemetryCsv(const std::vector<SpanTelemetry>& parts) {
 std::string SpanGpx(const std::string& name, const std::vector<SpanTelemetry>& parts) {
     std::vector<GpxPoint> points;
     for (const TimedGps& g : GpsInSpan(parts))
-        if (const auto d = Degrees(g.part->entry->info.layout, *g.sample))
+        if (const auto d = SampleDegrees(g.part->entry->info.layout, *g.sample))
             points.push_back({d->first, d->second, g.sample->altitude, g.sample->speedKmh, g.utcMs});
     std::optional<int64_t> start;
     if (!parts.empty()) start = EntryStartMs(*parts.front().entry) + parts.front().fromMs;
@@ -130,7 +129,7 @@ std::string SpanKml(const std::vector<SpanTelemetry>& parts) {
     entry.info.layout = kLayoutMetaTrack;
     std::vector<GpsSample> samples;
     for (const TimedGps& g : GpsInSpan(parts)) {
-        if (const auto d = Degrees(g.part->entry->info.layout, *g.sample)) {
+        if (const auto d = SampleDegrees(g.part->entry->info.layout, *g.sample)) {
             GpsSample s = *g.sample;
             s.latitude = d->first;
             s.longitude = d->second;
@@ -143,6 +142,6 @@ std::string SpanKml(const std::vector<SpanTelemetry>& parts) {
 size_t SpanTrackPoints(const std::vector<SpanTelemetry>& parts) {
     size_t n = 0;
     for (const TimedGps& g : GpsInSpan(parts))
-        if (Degrees(g.part->entry->info.layout, *g.sample)) ++n;
+        if (SampleDegrees(g.part->entry->info.layout, *g.sample)) ++n;
     return n;
 }
