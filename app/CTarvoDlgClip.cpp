@@ -7,6 +7,7 @@
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/ClipExportTask.h"
+#include "app/ClipOverlaySetup.h"
 #include "app/ControlIds.h"
 #include "app/KmlFolder.h"
 #include "app/Languages.h"
@@ -116,13 +117,16 @@ std::unique_ptr<QMenu> CTarvoDlg::BuildSliderMenu(int sliderPosition) {
     QAction* exportClip =
         menu->addAction(m_settings.LoadText(TextId::kExportClipItem), this, [this] { OnExportClip(); });
     exportClip->setEnabled(!m_clipTask && m_markStartMs && m_markEndMs);
+    QAction* exportOverlay = menu->addAction(m_settings.LoadText(TextId::kExportOverlayItem), this,
+                                             [this] { OnExportClip(true); });
+    exportOverlay->setEnabled(exportClip->isEnabled());
     QAction* clear =
         menu->addAction(m_settings.LoadText(TextId::kClearMarks), this, [this] { OnClearMarks(); });
     clear->setEnabled(m_markStartMs || m_markEndMs);
     return menu;
 }
 
-void CTarvoDlg::OnExportClip() {
+void CTarvoDlg::OnExportClip(bool withInstruments) {
     if (m_clipTask) return;
     const QString caption = m_settings.LoadText(TextId::kClipCaption);
     const auto box = [&](int textId, const QString& argument) {
@@ -139,6 +143,7 @@ void CTarvoDlg::OnExportClip() {
     if (!GetClipsFolder(folder)) return box(TextId::kClipFailed, folder);
 
     m_clipTask = std::make_unique<ClipExportTask>(m_catalog.Entries(), from, to, folder.toStdString());
+    if (withInstruments) m_clipTask->SetOverlay(MakeClipOverlayPainter(m_settings));
     auto* progress = new QProgressDialog(m_settings.LoadText(TextId::kClipProgress),
                                          m_settings.LoadText(TextId::kClipCancel), 0, 1000, this);
     progress->setWindowTitle(caption);

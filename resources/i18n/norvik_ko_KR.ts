@@ -259,5 +259,33 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>계기판 포함 클립 내보내기…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>GPS 수신 없음</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>급제동</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>급가속</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>급회전</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>급격한 G</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>충격</translation>
+    </message>
 </context>
 </TS>

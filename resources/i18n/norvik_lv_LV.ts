@@ -259,5 +259,33 @@
         <source>Cancel</source>
         <translation>Atcelt</translation>
     </message>
+    <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Eksportēt klipu ar mērinstrumentiem…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Nav GPS signāla</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Bremzēšana</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Paātrināšanās</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Pagrieziens</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Straujš G spēks</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Trieciens</translation>
+    </message>
 </context>
 </TS>

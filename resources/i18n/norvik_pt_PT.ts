@@ -259,5 +259,33 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Exportar clip com instrumentos…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Sem sinal GPS</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Travagem</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Aceleração</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Curva</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Força G brusca</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Embate</translation>
+    </message>
 </context>
 </TS>

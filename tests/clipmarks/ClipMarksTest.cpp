@@ -111,10 +111,11 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     EXPECT_GT(PixelsOf(slider, qRgb(255, 140, 0)), 10) << "no end mark on the screen";
     slider->grab().save(QDir::temp().filePath("norvik-clipmarks-slider.png"));
 
-    // The menu: its four items in the window's language; "Mark start here" moves the start to the click.
+    // The menu: its five items in the window's language; "Mark start here" moves the start to the click.
     QStringList items;
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 8, 0, &items)) << "no menu on a right click";
-    EXPECT_EQ(items, (QStringList{"Mark start here", "Mark end here", "Export clip…", "Clear marks"}));
+    EXPECT_EQ(items, (QStringList{"Mark start here", "Mark end here", "Export clip…",
+                                  "Export clip with instruments…", "Clear marks"}));
     ASSERT_TRUE(WaitUntil([&] { return window.MarkStartMs() != start; }, 3000)) << "the menu set no start";
     const int64_t menuStart = *window.MarkStartMs();
     EXPECT_LT(menuStart, start);
@@ -132,9 +133,20 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     for (const char* file : {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv", "manifest.json"})
         EXPECT_TRUE(QFileInfo(clips.filePath(folders.first()) + "/" + file).isFile()) << file;
     EXPECT_FALSE(window.ClipExportRunning());
+    EXPECT_FALSE(QFileInfo(clips.filePath(folders.first()) + "/clip-overlay.mp4").exists());
+
+    // Export clip with instruments…: the same folder again, now with the re-encoded clip beside the copy.
+    user.messages.clear();
+    ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 4));
+    ASSERT_TRUE(WaitUntil([&] { return !user.messages.isEmpty(); }, 60000)) << "the export said nothing";
+    EXPECT_EQ(clips.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), folders);
+    EXPECT_TRUE(user.messages.first().contains(clips.filePath(folders.first())))
+        << user.messages.first().toStdString();
+    EXPECT_GT(QFileInfo(clips.filePath(folders.first()) + "/clip-overlay.mp4").size(), 0);
+    EXPECT_FALSE(window.ClipExportRunning());
 
     // Clear marks: nothing left on the slider.
-    ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 4));
+    ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 5));
     ASSERT_TRUE(WaitUntil([&] { return !window.MarkStartMs() && !window.MarkEndMs(); }, 3000));
     QTest::qWait(600);
     EXPECT_EQ(slider->ClipMarks(), CVideoSlider::Marks{});
