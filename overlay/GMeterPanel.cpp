@@ -1,5 +1,5 @@
 #include <QFontMetricsF>
-#include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "overlay/OverlayPanels.h"

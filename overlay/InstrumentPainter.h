@@ -13,6 +13,8 @@
 class InstrumentPainter : public IFramePainter {
 public:
     explicit InstrumentPainter(SpeedUnit unit, OverlayTexts texts = {});
+    InstrumentPainter(const InstrumentPainter&) = delete;  // the panels refer to its texts
+    InstrumentPainter& operator=(const InstrumentPainter&) = delete;
 
     void Begin(int width, int height, const OverlaySpan& span) override;
     std::vector<OverlayPatch> Paint(const OverlayMoment& moment) override;

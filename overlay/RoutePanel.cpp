@@ -54,8 +54,9 @@ void RoutePanel::DrawStatic(QPainter& p, const OverlaySpan& span) {
     p.setBrush(QColor(255, 255, 255, 10));
     p.drawRoundedRect(sketch, U(8), U(8));
 
-    // North, top right of the sketch.
-    const QPointF north(sketch.right() - U(20), sketch.top() + U(34));
+    // North, right of the coordinates below the sketch (where the route never runs).
+    const double capHeight = QFontMetricsF(Font(U(27), true)).capHeight();
+    const QPointF north(sketch.right() - U(14), sketch.bottom() + U(26) + capHeight + U(7));
     p.setPen(Qt::NoPen);
     p.setBrush(kDim);
     p.drawPolygon(QPolygonF({north + QPointF(0, -U(12)), north + QPointF(U(7), U(8)), north + QPointF(-U(7), U(8))}));
@@ -90,7 +91,7 @@ void RoutePanel::DrawMoment(QPainter& p, const OverlayMoment& m) {
     const double second = first + U(14) + QFontMetricsF(coordinates).capHeight();
     if (!m.fix) {
         p.setPen(kWarning);
-        FittedText(p, Font(U(27), true), Width() / 2, (first + second) / 2, Width() - U(36), m_texts.noFix, true);
+        FittedText(p, Font(U(27), true), Width() / 2, (first + second) / 2, Width() - U(100), m_texts.noFix, true);
         return;
     }
     // The current point with its heading.
@@ -103,6 +104,6 @@ void RoutePanel::DrawMoment(QPainter& p, const OverlayMoment& m) {
     p.drawPolygon(QPolygonF({QPointF(0, -U(15)), QPointF(U(9), U(9)), QPointF(0, U(4)), QPointF(-U(9), U(9))}));
     p.restore();
     p.setPen(kText);
-    FittedText(p, coordinates, U(22), first, Width() - U(44), OverlayLatitudeText(m.latitude), false);
-    FittedText(p, coordinates, U(22), second, Width() - U(44), OverlayLongitudeText(m.longitude), false);
+    FittedText(p, coordinates, U(22), first, Width() - U(80), OverlayLatitudeText(m.latitude), false);
+    FittedText(p, coordinates, U(22), second, Width() - U(80), OverlayLongitudeText(m.longitude), false);
 }
