@@ -1,12 +1,18 @@
 #include "export/ClipExport.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <system_error>
 
 #include "export/ClipManifest.h"
@@ -46,22 +52,39 @@ std::optional<SourceStat> StatOf(const std::string& path) {
     return SourceStat{uint64_t(st.st_size), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// Overall progress over the copy and the digests, weighed by the bytes each reads.
+// Overall progress over the copy, the sources' fingerprints (taken on a second thread), the re-encode
+// with the instruments and the written files' fingerprints, weighed by the bytes each reads (the
+// re-encode by what it costs in bytes read, the file it writes as large as the copy). Reports are made one at a time; once one answers
+// false, every later question is answered false without asking.
 class Progress {
 public:
-    Progress(const ClipProgress& report, double totalBytes)
-        : m_report(report), m_total(std::max(totalBytes, 1.0)) {}
-    bool At(double bytes) {
-        if (m_cancelled) return false;
-        if (m_report && !m_report(std::min(bytes / m_total, 1.0))) m_cancelled = true;
-        return !m_cancelled;
-    }
-    bool Cancelled() const { return m_cancelled; }
+    Progress(const ClipProgress& report, double copyBytes, double sourceBytes, double encodeBytes)
+        : m_report(report),
+          m_copyBytes(copyBytes),
+          m_encodeBytes(encodeBytes),
+          m_total(std::max(2 * copyBytes + sourceBytes + (encodeBytes > 0 ? encodeBytes + copyBytes : 0), 1.0)) {}
+
+    bool Copied(double part) { return Set(m_copied, part * m_copyBytes); }
+    bool Encoded(double part) { return Set(m_encoded, part * m_encodeBytes); }
+    bool Hashed(uint64_t bytes) { return Set(m_hashed, double(bytes)); }
+    bool Written(double bytes) { return Set(m_written, bytes); }
+    bool Cancelled() const { return m_cancelled.load(); }
 
 private:
+    bool Set(double& part, double bytes) {
+        const std::lock_guard lock(m_mutex);
+        if (m_cancelled) return false;
+        part = bytes;
+        const double done = std::min((m_copied + m_hashed + m_encoded + m_written) / m_total, 1.0);
+        if (m_report && !m_report(done)) m_cancelled = true;
+        return !m_cancelled;
+    }
+
     const ClipProgress& m_report;
-    double m_total;
-    bool m_cancelled = false;
+    const double m_copyBytes, m_encodeBytes, m_total;
+    std::mutex m_mutex;
+    double m_copied = 0, m_hashed = 0, m_encoded = 0, m_written = 0;
+    std::atomic<bool> m_cancelled{false};
 };
 
 class ClipWriter {
@@ -82,21 +105,22 @@ public:
             if (e.info.durationMs)
                 copyBytes += double(st->size) * double(p.toMs - p.fromMs) / e.info.durationMs;
         }
-        // Re-encoding takes far longer than copying and hashing; its file is hashed as well.
-        const double overlayWeight = m_overlay ? kOverlayWeight * std::max(copyBytes, 1.0) : 0;
-        m_progress.emplace(m_report, 2 * copyBytes + sourceBytes + (m_overlay ? overlayWeight + copyBytes : 0));
+        m_progress.emplace(m_report, copyBytes, sourceBytes, m_overlay ? kOverlayWeight * std::max(copyBytes, 1.0) : 0);
 
-        // The sources' fingerprints are taken on a second thread while the copy reads them too.
-        std::atomic<uint64_t> hashed{0};
+        // The sources' fingerprints are taken on a second thread while the copy reads them too. It asks
+        // the progress after every block, so a cancel stops it before it reads the next.
         std::atomic<bool> stop{false};
         auto sourceHashes = std::async(std::launch::async, [&] {
-            std::vector<std::optional<std::string>> hashes;
-            for (const ClipPiece& p : m_span.pieces) {
-                const uint64_t before = hashed.load();
-                hashes.push_back(FileSha256(m_entries[p.entry].Path(), [&](uint64_t bytes) {
-                    hashed = before + bytes;
-                    return !stop.load();
-                }));
+            std::vector<std::optional<std::string>> hashes(m_span.pieces.size());
+            uint64_t before = 0;
+            for (size_t i = 0; i < m_span.pieces.size(); ++i) {
+                uint64_t read = 0;
+                hashes[i] = FileSha256(m_entries[m_span.pieces[i].entry].Path(), [&](uint64_t bytes) {
+                    read = bytes;
+                    return !stop.load() && m_progress->Hashed(before + bytes);
+                });
+                if (!hashes[i]) break;
+                before += read;
             }
             return hashes;
         });
@@ -108,9 +132,8 @@ public:
         std::vector<CopySource> sources;
         for (const ClipPiece& p : m_span.pieces)
             sources.push_back({m_entries[p.entry].Path(), p.fromMs, p.toMs});
-        const CopyResult copy = CopyStreams(sources, File("clip.mp4"), [&](double done) {
-            return m_progress->At(done * copyBytes + double(hashed.load()));
-        });
+        const CopyResult copy =
+            CopyStreams(sources, File("clip.mp4"), [&](double done) { return m_progress->Copied(done); });
         if (!copy.ok) return copy.error;
 
         std::vector<SpanTelemetry> parts;
@@ -134,16 +157,14 @@ public:
         if (m_overlay) {
             const auto telemetry = ClipOverlayTelemetry(parts, copy.pieces, copy.durationMs * 1000);
             const OverlayResult overlay =
-                EncodeWithOverlay(File("clip.mp4"), File(kOverlayClipFile), *telemetry, *m_overlay, [&](double done) {
-                    return m_progress->At(copyBytes + double(hashed.load()) + done * overlayWeight);
-                });
+                EncodeWithOverlay(File("clip.mp4"), File(kOverlayClipFile), *telemetry, *m_overlay,
+                                  [&](double done) { return m_progress->Encoded(done); });
             if (!overlay.ok) return overlay.error;
         }
 
         ManifestSpan span{fromMs, toMs, EntryStartMs(first) + copy.firstKeyFrameMs};
-        if (!m_progress->At(copyBytes + double(hashed.load()) + overlayWeight)) return {};
         const std::vector<std::optional<std::string>> hashes = sourceHashes.get();
-        m_done = copyBytes + sourceBytes + overlayWeight;
+        if (Cancelled()) return {};
         std::vector<ManifestSource> manifestSources;
         for (size_t i = 0; i < m_span.pieces.size(); ++i) {
             const RecordingEntry& e = m_entries[m_span.pieces[i].entry];
@@ -170,12 +191,12 @@ public:
     bool Cancelled() const { return m_progress && m_progress->Cancelled(); }
 
 private:
-    std::string File(const std::string& name) const { return m_folder + "/" + name; }
+    std::string File(const std::string& name) const { return JoinOutputPath(m_folder, name); }
 
     std::optional<std::string> Digest(const std::string& path) {
-        const double before = m_done;
-        auto hash = FileSha256(path, [&](uint64_t bytes) { return m_progress->At(before + double(bytes)); });
-        if (const auto st = StatOf(path)) m_done = before + double(st->size);
+        const double before = m_written;
+        auto hash = FileSha256(path, [&](uint64_t bytes) { return m_progress->Written(before + double(bytes)); });
+        if (const auto st = StatOf(path)) m_written = before + double(st->size);
         return hash;
     }
 
@@ -186,24 +207,31 @@ private:
     IFramePainter* m_overlay;
     std::optional<Progress> m_progress;
     std::vector<SourceStat> m_stats;
-    double m_done = 0;
+    double m_written = 0;  // bytes of the written files fingerprinted
 };
 
-// Puts the finished folder in place of an older one of the same name, removed only once replaced.
-std::string Publish(const std::string& temporary, const std::string& folder) {
-    std::error_code ec;
-    std::string aside;
-    if (fs::exists(fs::symlink_status(folder))) {
-        aside = temporary + ".old";
-        fs::rename(folder, aside, ec);
-        if (ec) return "cannot replace " + folder + ": " + ec.message();
+// Moves the finished folder to the first name not yet taken of folder, "folder (2)", "folder (3)", ...;
+// nothing that exists is replaced, also when another export publishes at the same moment. The name
+// taken, or empty with the reason in error.
+std::string Publish(const std::string& temporary, const std::string& folder, std::string& error) {
+    for (int n = 1; n <= 9999; ++n) {
+        const std::string name = n == 1 ? folder : folder + " (" + std::to_string(n) + ")";
+        if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) break;
+        // A file system without that kind of rename: the name is held by an empty folder made for it,
+        // which the rename then replaces.
+        if (::mkdir(name.c_str(), 0755) != 0) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        if (::rename(temporary.c_str(), name.c_str()) == 0) return name;
+        const int why = errno;
+        ::rmdir(name.c_str());
+        errno = why;
+        break;
     }
-    fs::rename(temporary, folder, ec);
-    if (ec) {
-        if (!aside.empty()) fs::rename(aside, folder, ec);
-        return "cannot write " + folder;
-    }
-    if (!aside.empty()) fs::remove_all(aside, ec);
+    error = "cannot write " + folder + ": " + std::strerror(errno);
     return {};
 }
 
@@ -246,12 +274,16 @@ ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t 
     ::chmod(pattern.c_str(), 0755);  // mkdtemp makes it private to the user
     ClipWriter writer(entries, span, pattern, progress, overlay);
     std::string error = writer.Write(fromMs, toMs);
-    if (error.empty() && !writer.Cancelled()) error = Publish(pattern, result.folder);
+    if (error.empty() && !writer.Cancelled()) {
+        const std::string published = Publish(pattern, result.folder, error);
+        if (!published.empty()) {
+            result.folder = published;
+            result.outcome = ClipOutcome::Written;
+            return result;
+        }
+    }
     if (writer.Cancelled()) {
         result.outcome = ClipOutcome::Cancelled;
-    } else if (error.empty()) {
-        result.outcome = ClipOutcome::Written;
-        return result;
     } else {
         result.error = error;
     }

@@ -1,6 +1,7 @@
 #include "export/ClipSpan.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "telemetry/LocalTime.h"
@@ -34,13 +35,25 @@ SpanResolution ResolveSpan(const std::vector<RecordingEntry>& entries, int64_t f
 }
 
 std::optional<int64_t> ParseLocalTime(const std::string& text) {
-    CalendarFields f;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &f.year, &f.month, &f.day, &f.hour, &f.minute,
-                    &f.second, &tail) != 6)
-        return std::nullopt;
+    // Exactly "YYYY-MM-DD HH:MM:SS": digits where digits belong, nothing before or after.
+    static constexpr char kForm[] = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != sizeof kForm - 1) return std::nullopt;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (kForm[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != kForm[i])
+            return std::nullopt;
+    const auto number = [&](size_t at, size_t digits) {
+        int n = 0;
+        for (size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
+        return n;
+    };
+    const CalendarFields f{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
     const auto t = LocalTimeFromFields(f);
     if (!t) return std::nullopt;
+    // A day the month does not have, or a time the clocks skip, comes back as another moment.
+    const auto back = LocalFieldsFromTime(*t);
+    if (!back || back->year != f.year || back->month != f.month || back->day != f.day || back->hour != f.hour ||
+        back->minute != f.minute || back->second != f.second)
+        return std::nullopt;
     return *t * 1000;
 }
 

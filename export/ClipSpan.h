@@ -27,7 +27,9 @@ inline int64_t EntryStartMs(const RecordingEntry& e) { return e.info.startTime *
 // the recordings of that drive that overlap it become the pieces.
 SpanResolution ResolveSpan(const std::vector<RecordingEntry>& entries, int64_t fromMs, int64_t toMs);
 
-// "YYYY-MM-DD HH:MM:SS" local time to milliseconds since 1970; empty when it is not such a time.
+// "YYYY-MM-DD HH:MM:SS" local time to milliseconds since 1970; empty when the text is not exactly of that
+// form or names a day or time that does not exist (31 April, 29 February of a common year, a time the
+// clocks skip).
 std::optional<int64_t> ParseLocalTime(const std::string& text);
 // Milliseconds since 1970 as "YYYY-MM-DD HH:MM:SS" (with ".mmm" when not whole) local time; empty when
 // it cannot be converted.

@@ -25,7 +25,7 @@ std::optional<std::string> FileSha256(const std::string& path, const DigestProgr
     std::unique_ptr<EVP_MD_CTX, DigestFree> ctx(EVP_MD_CTX_new());
     if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return std::nullopt;
     ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    std::vector<unsigned char> buffer(1 << 20);
+    std::vector<unsigned char> buffer(kDigestBlockBytes);
     uint64_t total = 0;
     for (;;) {
         const ssize_t n = ::read(file.fd, buffer.data(), buffer.size());

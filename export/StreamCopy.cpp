@@ -154,9 +154,8 @@ private:
 
     bool Report() {
         if (!m_progress || m_spanUs <= 0) return true;
+        // Asked after every picture, so that a cancel takes effect at once.
         const double done = std::clamp(double(m_videoEndUs - m_leadUs) / double(m_spanUs), 0.0, 1.0);
-        if (done < m_reported + 0.01 && done < 1.0) return true;
-        m_reported = done;
         if (m_progress(done)) return true;
         m_result.cancelled = true;
         return false;
@@ -282,7 +281,6 @@ private:
     int64_t m_videoEndUs = 0;    // end of the last picture written, clip time
     int64_t m_spanUs = 0;
     int64_t m_leadUs = 0;  // from the first key frame to the start mark
-    double m_reported = -1;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ struct CopySource {
     int64_t toMs = 0;    // into the recording; a piece that reaches the recording's end takes all of it
 };
 
-// Called with the part of the span copied so far (0..1); false cancels.
+// Called after each picture written with the part of the span copied so far (0..1); false cancels.
 using CopyProgress = std::function<bool(double done)>;
 
 // Where a source's first picture went: its time in the clip and in the source.

@@ -29,7 +29,8 @@ std::string KmlDocument(const RecordingEntry& entry, const std::vector<GpsSample
          "        <width>4</width>\n      </LineStyle>\n    </Style>\n    <Placemark>\n"
          "      <name>CAR PATH</name>\n";
     k += "      <description>GPS Path of Car DV " +
-         XmlText("\"" + entry.subFolder + "/" + entry.fileName + "\"" + DescriptionTime(entry.info.startTime)) +
+         XmlText("\"" + JoinOutputPath(entry.subFolder, entry.fileName) + "\"" +
+                 DescriptionTime(entry.info.startTime)) +
          "</description>\n";
     k += "      <styleUrl>#blueLine</styleUrl>\n      <LineString>\n        <altitudeMode>relative</altitudeMode>\n"
          "        <coordinates>\n";

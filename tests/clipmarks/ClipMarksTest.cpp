@@ -9,14 +9,21 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
+#include "app/ClipExportTask.h"
 #include "app/ControlIds.h"
 #include "controls/CVideoSlider.h"
 #include "tests/e2e/UserSession.h"
@@ -135,14 +142,22 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     EXPECT_FALSE(window.ClipExportRunning());
     EXPECT_FALSE(QFileInfo(clips.filePath(folders.first()) + "/clip-overlay.mp4").exists());
 
-    // Export clip with instruments…: the same folder again, now with the re-encoded clip beside the copy.
-    user.messages.clear();
+    // The same span once more: a folder of its own, the first one kept as it was.
+    const QString firstFolder = clips.filePath(folders.first());
+    const std::string firstManifest = cliptest::Sha256sum((firstFolder + "/manifest.json").toStdString());
+    ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));
+    ASSERT_TRUE(WaitUntil([&] { return user.messages.size() == 2; }, 30000)) << "the export said nothing";
+    const QStringList both = clips.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    ASSERT_EQ(both, (QStringList{folders.first(), folders.first() + " (2)"}));
+    EXPECT_TRUE(user.messages.last().contains(firstFolder + " (2)")) << user.messages.last().toStdString();
+    EXPECT_EQ(cliptest::Sha256sum((firstFolder + "/manifest.json").toStdString()), firstManifest);
+
+    // Export clip with instruments…: a third folder, with the re-encoded clip beside the copy.
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 4));
-    ASSERT_TRUE(WaitUntil([&] { return !user.messages.isEmpty(); }, 60000)) << "the export said nothing";
-    EXPECT_EQ(clips.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), folders);
-    EXPECT_TRUE(user.messages.first().contains(clips.filePath(folders.first())))
-        << user.messages.first().toStdString();
-    EXPECT_GT(QFileInfo(clips.filePath(folders.first()) + "/clip-overlay.mp4").size(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return user.messages.size() == 3; }, 60000)) << "the export said nothing";
+    EXPECT_TRUE(user.messages.last().contains(firstFolder + " (3)")) << user.messages.last().toStdString();
+    EXPECT_GT(QFileInfo(firstFolder + " (3)/clip-overlay.mp4").size(), 0);
+    EXPECT_TRUE(QFileInfo(firstFolder + " (3)/clip.mp4").isFile());
     EXPECT_FALSE(window.ClipExportRunning());
 
     // Clear marks: nothing left on the slider.
@@ -152,6 +167,155 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     EXPECT_EQ(slider->ClipMarks(), CVideoSlider::Marks{});
     window.close();
     fs::remove_all(root);
+}
+
+constexpr uint64_t kMiB = uint64_t(1) << 20;
+constexpr uint64_t kGiB = uint64_t(1) << 30;
+
+// The fixture card with its first two recordings grown to 4 GiB each, as a 4K camera writes them (the
+// growth is a hole: it costs no disk).
+cliptest::FixtureCard BuildLargeCard(const std::string& root) {
+    cliptest::FixtureCard card = cliptest::BuildFixtureCard(root);
+    for (size_t i : {0u, 1u}) cliptest::PadWithSparseFree(card.entries[i].Path(), 4 * kGiB);
+    CRecordingCatalog catalog;
+    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (!catalog.Load(root)) throw std::runtime_error("the grown card does not scan");
+    card.entries = catalog.Entries();
+    return card;
+}
+
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+class LargeCardExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = (fs::temp_directory_path() / "norvik-clipmarks-large").string() + "/";
+        fs::remove_all(m_root);
+        m_card = BuildLargeCard(m_root + "card/");
+        m_out = QString::fromStdString(m_root + "clips");
+        QDir().mkpath(m_out);
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    // Across the two grown recordings.
+    std::unique_ptr<ClipExportTask> Task() const {
+        return std::make_unique<ClipExportTask>(m_card.entries, m_card.atomsStartMs + 2500,
+                                                m_card.atomsStartMs + 6500, m_out.toStdString());
+    }
+
+    std::string m_root;
+    cliptest::FixtureCard m_card;
+    QString m_out;
+};
+
+// Cancel while the recordings are read for their fingerprints: the reading stops before its next block,
+// and when the task reports the end, the hidden partial folder is gone.
+TEST_F(LargeCardExport, CancelStopsTheReadingAndTheEndFindsNoFolder) {
+    const auto task = Task();
+    const uint64_t start = cliptest::ProcessBytesRead();
+    uint64_t readAtCancel = 0, readAtEnd = 0;
+    std::vector<int> permilles;
+    std::optional<QStringList> leftAtEnd;
+    QObject::connect(task.get(), &ClipExportTask::Progress, [&](int permille) {
+        permilles.push_back(permille);
+        if (readAtCancel || cliptest::ProcessBytesRead() - start < 256 * kMiB) return;
+        task->Cancel();
+        readAtCancel = cliptest::ProcessBytesRead();
+    });
+    QObject::connect(task.get(), &ClipExportTask::Finished, [&] {
+        readAtEnd = cliptest::ProcessBytesRead();
+        leftAtEnd = FolderEntries(m_out);
+    });
+    task->Start();
+    ASSERT_TRUE(WaitUntil([&] { return leftAtEnd.has_value(); }, 240000)) << "the task never ended";
+    EXPECT_EQ(task->Result().outcome, ClipOutcome::Cancelled) << task->Result().error;
+    EXPECT_TRUE(leftAtEnd->isEmpty()) << leftAtEnd->join(", ").toStdString();
+    ASSERT_GT(readAtCancel, 0u);
+    EXPECT_LT(readAtCancel - start, 4 * kGiB) << "no progress while the recordings were read";
+    EXPECT_LE(readAtEnd - readAtCancel, kMiB + 256 * 1024) << "read on after the cancel";
+    EXPECT_GE(permilles.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(permilles.begin(), permilles.end()));
+}
+
+// What closing the window does to a running export: the task goes at once, without reading on.
+TEST_F(LargeCardExport, DestroyedWhileReadingStopsAtOnce) {
+    auto task = Task();
+    const uint64_t start = cliptest::ProcessBytesRead();
+    bool reading = false;
+    QObject::connect(task.get(), &ClipExportTask::Progress,
+                     [&] { reading = cliptest::ProcessBytesRead() - start >= 256 * kMiB; });
+    task->Start();
+    ASSERT_TRUE(WaitUntil([&] { return reading; }, 240000));
+    const uint64_t readBefore = cliptest::ProcessBytesRead();
+    task.reset();
+    const uint64_t readAfter = cliptest::ProcessBytesRead();
+    EXPECT_LE(readAfter - readBefore, kMiB + 256 * 1024) << "read on while the task was destroyed";
+    EXPECT_TRUE(FolderEntries(m_out).isEmpty()) << FolderEntries(m_out).join(", ").toStdString();
+}
+
+// In the running program, with real X input: the progress bar moves while a 4 GiB recording is read for
+// its fingerprint; Cancel in the progress dialog ends the export long before that reading would, and
+// leaves no folder; closing the window during another export takes the window away without reading on.
+TEST_F(LargeCardExport, CancelAndCloseInTheRunningProgram) {
+    if (QGuiApplication::platformName() != "xcb" || std::system("xdotool version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs an X display and xdotool";
+    ScriptedUser user;
+    ShellOptions options;
+    options.engine.extraArguments = {"--aout=adummy", "--no-video-title-show"};
+    options.dialogs = &user;
+    auto window = std::make_unique<CTarvoDlg>(CTarvoSettings::Instance(), options);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->OpenFolder(QString::fromStdString(m_card.root));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return window->Catalog().GetCurrentEntry() == 0 && window->Engine().GetTime() > 300; }, 30000))
+        << "the first recording never played";
+    auto* slider = window->Control(ControlId::kPositionSlider);
+    ASSERT_TRUE(Xdotool(QString("windowfocus %1").arg(window->winId())));
+    ASSERT_TRUE(Xdotool("key i"));
+    ASSERT_TRUE(WaitUntil([&] { return window->MarkStartMs().has_value(); }, 3000));
+    QTest::qWait(1200);
+    ASSERT_TRUE(Xdotool("key o"));
+    ASSERT_TRUE(WaitUntil([&] { return window->MarkEndMs().has_value(); }, 3000));
+    const QDir clips(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Velidor/Clips");
+    const QStringList earlier = FolderEntries(clips.path());
+
+    // Export, watch the bar while the recording is read, then Cancel.
+    uint64_t start = cliptest::ProcessBytesRead();
+    const auto readSince = [&] { return cliptest::ProcessBytesRead() - start; };
+    ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));
+    QProgressDialog* dialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = window->ClipProgressDialog()) && readSince() >= 128 * kMiB; }))
+        << "no progress dialog, or nothing read";
+    auto* bar = dialog->findChild<QProgressBar*>();
+    auto* cancel = dialog->findChild<QPushButton*>();
+    ASSERT_TRUE(bar && cancel);
+    const int before = bar->value();
+    const QImage barBefore = bar->grab().toImage();
+    ASSERT_TRUE(WaitUntil([&] { return readSince() >= 768 * kMiB; }));
+    QTest::qWait(50);
+    EXPECT_GT(bar->value(), before) << "the bar stood still while the recording was read";
+    EXPECT_NE(bar->grab().toImage(), barBefore) << "the bar on the screen stood still";
+    const uint64_t readAtClick = cliptest::ProcessBytesRead();
+    ASSERT_TRUE(Xdotool(Point(cancel, cancel->rect().center()) + " click 1"));
+    ASSERT_TRUE(WaitUntil([&] { return !window->ClipExportRunning(); }, 240000));
+    EXPECT_LT(cliptest::ProcessBytesRead() - readAtClick, 512 * kMiB) << "the reading went on after Cancel";
+    EXPECT_EQ(FolderEntries(clips.path()), earlier) << FolderEntries(clips.path()).join(", ").toStdString();
+    EXPECT_TRUE(user.messages.isEmpty()) << user.messages.join("; ").toStdString();
+
+    // Export again and close the window with its close button while the recording is read.
+    start = cliptest::ProcessBytesRead();
+    ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));
+    ASSERT_TRUE(WaitUntil([&] { return window->ClipExportRunning() && readSince() >= 128 * kMiB; }));
+    const uint64_t readAtClose = cliptest::ProcessBytesRead();
+    QWidget* close = window->Control(ControlId::kClose);
+    ASSERT_TRUE(Xdotool(Point(close, close->rect().center()) + " click 1"));
+    ASSERT_TRUE(WaitUntil([&] { return !window->isVisible(); }, 5000)) << "the window did not close";
+    window.reset();  // as the program's end does
+    EXPECT_LT(cliptest::ProcessBytesRead() - readAtClose, 512 * kMiB) << "the reading went on after closing";
+    EXPECT_EQ(FolderEntries(clips.path()), earlier) << FolderEntries(clips.path()).join(", ").toStdString();
 }
 
 }  // namespace

@@ -212,7 +212,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         const double cursor = curve->PositionMs();
         const int paints = curvePaints.paints;
         EXPECT_TRUE(WaitUntil([&] { return curve->PositionMs() > cursor + 200; }, 5000)) << curve->PositionMs();
-        EXPECT_GT(curvePaints.paints, paints);
+        // The cursor's move asks for a repaint, which comes with the next pass of the event loop.
+        EXPECT_TRUE(WaitUntil([&] { return curvePaints.paints > paints; }, 5000));
         curve->removeEventFilter(&curvePaints);
         // The marker sits where the card's first drive sets out in Chicago's West Loop and the driven
         // line grows (on Blue Island Avenue, a diagonal: a fix that repeats either coordinate of the
@@ -298,6 +299,8 @@ TEST_F(WholeDrive, OpenPlaySeekExportCopyUnlockDeleteSwitchAndClose) {
         EXPECT_TRUE(text.contains("<coordinates>")) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains("-87.6")) << text.left(400).toStdString();
         EXPECT_TRUE(text.contains("41.87")) << text.left(400).toStdString();
+        const QString named = "GPS Path of Car DV \"" + Q(second.subFolder) + Q(second.fileName) + "\" ";
+        EXPECT_TRUE(text.contains(named)) << text.left(800).toStdString();
         ASSERT_EQ(int(m_user.messages.size()), before + 1);
         EXPECT_TRUE(m_user.messages.last().contains(kml.first())) << m_user.messages.last().toStdString();
     }

@@ -137,6 +137,10 @@ TEST_P(ClipFolder, HoldsTheSpanWholeWithItsTrackAndFingerprints) {
     const int fixes = inClip(c.meta ? 5 : 1);
     EXPECT_EQ(GpsbabelPoints(r.folder + "/track.gpx", "gpx"), fixes);
     EXPECT_EQ(GpsbabelPoints(r.folder + "/track.kml", "kml"), fixes);
+    const std::string kml = ReadAll(r.folder + "/track.kml");
+    const std::string named = "<description>GPS Path of Car DV \"DCIM/MOVIE/" +
+                              s_card.entries[first + size_t(firstRec)].fileName + "\" 2026/05/16 ";
+    EXPECT_NE(kml.find(named), std::string::npos) << kml.substr(0, 800);
     const std::string gpx = ReadAll(r.folder + "/track.gpx");
     EXPECT_NE(gpx.find("<time>"), std::string::npos);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -117,13 +118,38 @@ TEST_F(ClipFault, CancelLeavesNothingBehind) {
         EXPECT_GT(last, at);
         EXPECT_TRUE(Names(m_out).empty()) << at << ::testing::PrintToString(Names(m_out));
     }
-    // Carried on to the end, the same export is written, and once more replaces the first.
+    // Carried on to the end, the same export is written.
     const ClipExportResult done = ExportClip(s_card.entries, From(), To(), m_out);
     ASSERT_EQ(done.outcome, ClipOutcome::Written) << done.error;
-    const ClipExportResult again = ExportClip(s_card.entries, From(), To(), m_out);
-    ASSERT_EQ(again.outcome, ClipOutcome::Written) << again.error;
-    EXPECT_EQ(again.folder, done.folder);
-    EXPECT_EQ(Names(m_out).size(), 1u);
+    EXPECT_EQ(Names(m_out), std::vector<std::string>{fs::path(done.folder).filename()});
+    ExpectCardAsItWas();
+}
+
+// A clip whose start falls in the same second as an earlier one never takes the earlier one's place:
+// it gets the first free name with " (2)", " (3)", ... A file of that name is not replaced either.
+TEST_F(ClipFault, EarlierClipOfTheSameSecondIsKept) {
+    const ClipExportResult first = ExportClip(s_card.entries, From(), To(), m_out);
+    ASSERT_EQ(first.outcome, ClipOutcome::Written) << first.error;
+    EXPECT_EQ(fs::path(first.folder).filename(), "NORM0001_2026_05_16_09-12-06");
+    const std::string firstManifest = Sha256sum(first.folder + "/manifest.json");
+
+    // Later in the same second, with another end.
+    const ClipExportResult second = ExportClip(s_card.entries, From() + 300, To() + 1000, m_out);
+    ASSERT_EQ(second.outcome, ClipOutcome::Written) << second.error;
+    EXPECT_EQ(second.folder, first.folder + " (2)");
+    std::ofstream(first.folder + " (3)") << "in the way";
+    const ClipExportResult third = ExportClip(s_card.entries, From(), To(), m_out);
+    ASSERT_EQ(third.outcome, ClipOutcome::Written) << third.error;
+    EXPECT_EQ(third.folder, first.folder + " (4)");
+
+    EXPECT_EQ(Sha256sum(first.folder + "/manifest.json"), firstManifest);
+    EXPECT_NE(Sha256sum(second.folder + "/manifest.json"), firstManifest);
+    EXPECT_TRUE(fs::is_regular_file(first.folder + " (3)"));
+    std::vector<std::string> names = Names(m_out);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"NORM0001_2026_05_16_09-12-06", "NORM0001_2026_05_16_09-12-06 (2)",
+                                               "NORM0001_2026_05_16_09-12-06 (3)",
+                                               "NORM0001_2026_05_16_09-12-06 (4)"}));
     ExpectCardAsItWas();
 }
 

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <time.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -82,6 +85,29 @@ FixtureCard BuildFixtureCard(const std::string& root) {
         throw std::runtime_error("the fixture card does not scan as two drives of three recordings");
     card.entries = catalog.Entries();
     return card;
+}
+
+void PadWithSparseFree(const std::string& path, uint64_t totalBytes) {
+    const uint64_t size = std::filesystem::file_size(path);
+    if (totalBytes < size + 16) throw std::runtime_error("cannot pad " + path + " to a smaller size");
+    const uint64_t atom = totalBytes - size;
+    unsigned char header[16] = {0, 0, 0, 1, 'f', 'r', 'e', 'e'};
+    for (int i = 0; i < 8; ++i) header[8 + i] = (unsigned char)(atom >> (56 - 8 * i));
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(header), sizeof header);
+        if (!out) throw std::runtime_error("cannot pad " + path);
+    }
+    if (::truncate(path.c_str(), off_t(totalBytes)) != 0) throw std::runtime_error("cannot pad " + path);
+}
+
+uint64_t ProcessBytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    throw std::runtime_error("/proc/self/io holds no rchar");
 }
 
 std::string Quoted(const std::string& s) {

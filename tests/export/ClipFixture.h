@@ -26,6 +26,13 @@ struct FixtureCard {
 // Writes the card into root (a folder that exists) and scans it. Throws std::runtime_error on failure.
 FixtureCard BuildFixtureCard(const std::string& root);
 
+// Grows a recording to totalBytes with a 64-bit "free" atom at its end; the new bytes are a hole that
+// costs no disk, read back as zeros. Throws std::runtime_error on failure.
+void PadWithSparseFree(const std::string& path, uint64_t totalBytes);
+
+// Bytes this process has read so far (all its threads, any file), from /proc/self/io.
+uint64_t ProcessBytesRead();
+
 // Runs a shell command, returns its standard output; exit status in *status when given.
 std::string Run(const std::string& command, int* status = nullptr);
 std::string Quoted(const std::string& s);

@@ -1,6 +1,8 @@
 // Which recordings a span takes: within one drive only, cut to the part of each it overlaps.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "export/ClipSpan.h"
 
 namespace {
@@ -53,14 +55,70 @@ TEST_P(SpanResolutionTable, TakesTheOverlappingRecordingsOfOneDrive) {
 INSTANTIATE_TEST_SUITE_P(Spans, SpanResolutionTable, ::testing::ValuesIn(kCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST(LocalTimeArgument, ReadsOnlyTheFullForm) {
+struct TimeCase {
+    const char* text;
+    std::optional<int64_t> seconds;  // since 1970; empty: refused
+};
+
+// In UTC: the full form only, and only days and times that exist.
+const TimeCase kTimes[] = {
+    {"2026-05-16 09:12:04", 1778922724},
+    {"2024-02-29 23:59:59", 1709251199},  // a leap year
+    {"2000-02-29 00:00:00", 951782400},   // a leap year though a century
+    {"1999-12-31 23:59:59", 946684799},
+    {"2026-04-31 10:00:02", {}},  // April has 30 days
+    {"2026-02-29 12:00:00", {}},
+    {"1900-02-29 00:00:00", {}},  // a century that is no leap year
+    {"2026-06-31 00:00:00", {}},
+    {"2026-00-10 09:12:04", {}},
+    {"2026-05-00 09:12:04", {}},
+    {"2026-13-16 09:12:04", {}},
+    {"2026-05-16 24:00:00", {}},
+    {"2026-05-16 09:60:00", {}},
+    {"2026-05-16 09:12:60", {}},
+    {"2026-5-16 9:12:7", {}},
+    {"2026-05-16 9:12:07", {}},
+    {" 2026-05-16 09:12:04", {}},
+    {"2026-05-16  09:12:04", {}},
+    {"2026-05-16 09:12:04 ", {}},
+    {"2026-05-16T09:12:04", {}},
+    {"2026-05-16 09:12:04x", {}},
+    {"2026-05-16 09:12:04.5", {}},
+    {"+2026-05-16 09:12:04", {}},
+    {"2026-05-16 +9:12:04", {}},
+    {"2026-05-16 09:-1:04", {}},
+    {"20260-05-16 09:12:04", {}},
+    {"16.05.2026 09:12:04", {}},
+    {"2026-05-16 09:12", {}},
+    {"2026-05-16", {}},
+    {"", {}},
+};
+
+TEST(LocalTimeArgument, ReadsOnlyExistingTimesInTheFullForm) {
     ::setenv("TZ", "UTC0", 1);
     ::tzset();
-    EXPECT_EQ(ParseLocalTime("2026-05-16 09:12:04"), int64_t(1778922724) * 1000);
+    for (const TimeCase& c : kTimes) {
+        const auto ms = ParseLocalTime(c.text);
+        EXPECT_EQ(ms, c.seconds ? std::optional<int64_t>(*c.seconds * 1000) : std::nullopt) << '"' << c.text << '"';
+        if (ms) {
+            EXPECT_EQ(LocalTimeText(*ms), c.text);
+        }
+    }
     EXPECT_EQ(LocalTimeText(int64_t(1778922724) * 1000 + 250), "2026-05-16 09:12:04.250");
-    for (const char* bad : {"", "2026-05-16", "2026-05-16 09:12", "2026-13-16 09:12:04",
-                            "2026-05-16 09:12:04x", "16.05.2026 09:12:04"})
-        EXPECT_FALSE(ParseLocalTime(bad).has_value()) << bad;
+}
+
+// Central European time: the hour the clocks skip in spring does not exist; the hour they repeat in
+// autumn does.
+TEST(LocalTimeArgument, RefusesTheSkippedHour) {
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    ::tzset();
+    EXPECT_FALSE(ParseLocalTime("2026-03-29 02:30:00").has_value());
+    EXPECT_EQ(ParseLocalTime("2026-03-29 03:30:00"), int64_t(1774747800) * 1000);
+    const auto repeated = ParseLocalTime("2026-10-25 02:30:00");
+    ASSERT_TRUE(repeated.has_value());
+    EXPECT_EQ(LocalTimeText(*repeated), "2026-10-25 02:30:00");
+    ::setenv("TZ", "UTC0", 1);
+    ::tzset();
 }
 
 }  // namespace

@@ -48,6 +48,26 @@ TEST_F(ClipTool, WritesTheFolderAndPrintsItsPath) {
     fs::remove_all(out);
 }
 
+// The same start second again, even with another end: a folder of its own, the earlier ones kept.
+TEST_F(ClipTool, AnotherClipOfTheSameSecondGetsItsOwnFolder) {
+    const std::string out = TemporaryFolder("clip-tool-again");
+    const std::string from = Local(s_card.atomsStartMs + 2000);
+    const std::string folder = out + "NORM0001_2026_05_16_09-12-06";
+    std::vector<std::string> manifests;
+    for (const auto& [toMs, expected] : {std::pair{6000, folder}, {5000, folder + " (2)"}, {7000, folder + " (3)"}}) {
+        std::string printed;
+        ASSERT_EQ(Tool({s_card.root, "--from", from, "--to", Local(s_card.atomsStartMs + toMs), "--out", out},
+                       &printed),
+                  0);
+        EXPECT_EQ(printed, expected + "\n");
+        manifests.push_back(Sha256sum(expected + "/manifest.json"));
+    }
+    EXPECT_EQ(Sha256sum(folder + "/manifest.json"), manifests[0]);
+    EXPECT_EQ(Sha256sum(folder + " (2)/manifest.json"), manifests[1]);
+    EXPECT_NE(manifests[0], manifests[1]);
+    fs::remove_all(out);
+}
+
 TEST_F(ClipTool, ExitCodes) {
     const std::string out = TemporaryFolder("clip-tool-codes");
     const std::string from = Local(s_card.atomsStartMs + 1000);
@@ -66,6 +86,12 @@ TEST_F(ClipTool, ExitCodes) {
         {{s_card.root, "--from", "yesterday", "--to", from}, 2},
         {{"--from", from, "--to", from}, 2},
         {{s_card.root, "--from", from, "--to", from, "--bogus"}, 2},
+        // times that are not written in full or do not exist: 2, never a neighbouring day
+        {{s_card.root, "--from", "2026-04-31 10:00:02", "--to", "2026-05-01 10:00:04", "--out", out}, 2},
+        {{s_card.root, "--from", "2026-05-16 09:12:05", "--to", "2026-05-16 09:12:60", "--out", out}, 2},
+        {{s_card.root, "--from", "2026-5-16 9:12:5", "--to", "2026-05-16 09:12:08", "--out", out}, 2},
+        {{s_card.root, "--from", " " + from, "--to", Local(s_card.atomsStartMs + 3000), "--out", out}, 2},
+        {{s_card.root, "--from", from, "--to", Local(s_card.atomsStartMs + 3000) + " ", "--out", out}, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(Tool(c.args), c.code) << ::testing::PrintToString(c.args);
     EXPECT_TRUE(fs::is_empty(out));

@@ -8,6 +8,8 @@
 #include "TrackFileTools.h"
 #include "map/core/KmlWriter.h"
 #include "map/core/TrackPoints.h"
+#include "telemetry/TelemetryTrack.h"
+#include "tools/fixture/MovFixture.h"
 
 using maptest::Fix;
 
@@ -67,12 +69,58 @@ std::vector<GpsSample> MetaSamples() {
 }
 
 TEST_F(KmlWriterTest, ByteExactDocumentAndFileName) {
-    const RecordingEntry e = Entry("FILE0001.MOV", "2015/07/", kLayoutMetaTrack, k20150701_123456_JST);
-    // The scanned subFolder ends in "/", so the description doubles the separator.
-    std::string expected = kExpectedMetaTrack;
-    expected.replace(expected.find("2015/07/01/FILE"), 15, "2015/07//FILE");
-    EXPECT_EQ(KmlDocument(e, MetaSamples()), expected);
+    // A scanned subFolder ends in "/": one separator before the name.
+    const RecordingEntry e = Entry("FILE0001.MOV", "2015/07/01/", kLayoutMetaTrack, k20150701_123456_JST);
+    EXPECT_EQ(KmlDocument(e, MetaSamples()), kExpectedMetaTrack);
     EXPECT_EQ(TrackFileName(e, ".KML"), "FILE0001_2015_07_01_12-34-56.KML");
+}
+
+TEST_F(KmlWriterTest, DescriptionNamesTheRecordingWithOneSeparator) {
+    const struct {
+        std::string subFolder, description;
+    } cases[] = {
+        {"DCIM/MOVIE/", "\"DCIM/MOVIE/NORM0001.MOV\""},
+        {"DCIM/MOVIE", "\"DCIM/MOVIE/NORM0001.MOV\""},
+        {"EVENT/", "\"EVENT/NORM0001.MOV\""},
+        {"", "\"NORM0001.MOV\""},  // a single opened file
+    };
+    for (const auto& c : cases) {
+        const std::string doc =
+            KmlDocument(Entry("NORM0001.MOV", c.subFolder, kLayoutMetaTrack, k20150701_123456_JST), {});
+        EXPECT_NE(doc.find("<description>GPS Path of Car DV " + c.description + " 2015/07/01 12:34:56</description>\n"),
+                  std::string::npos)
+            << c.subFolder << "\n"
+            << doc;
+    }
+}
+
+// A card as the catalogue scans it: the written file, byte for byte.
+TEST_F(KmlWriterTest, ScannedRecordingWritesTheExactDocument) {
+    maptest::TempFolder card;
+    std::filesystem::create_directories(card.Path() + "/DCIM/MOVIE");
+    fixture::MovDesc d;
+    d.kind = fixture::Kind::Atoms;
+    d.gps = {Fix(3538.4201, 13944.9422, 12, 40), Fix(1, 2, 3, 0, false)};
+    d.idit = "2015-07-01 12:34:56";
+    fixture::WriteMov(card.Path() + "/DCIM/MOVIE/NORM0001.MOV", d);
+    CRecordingCatalog catalog;
+    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(catalog.Load(card.Path()));
+    ASSERT_EQ(catalog.Entries().size(), 1u);
+    const RecordingEntry& e = catalog.Entries()[0];
+    ASSERT_EQ(e.subFolder, "DCIM/MOVIE/");
+    TelemetryTrack track;
+    ASSERT_TRUE(ReadTelemetryTrack(e.Path(), e.info, track));
+
+    maptest::TempFolder out;
+    std::string path;
+    ASSERT_TRUE(ExportKml(out.Path(), e, track.gps, path));
+    EXPECT_EQ(path, out.Path() + "/NORM0001_2015_07_01_12-34-56.KML");
+    std::string expected = kExpectedMetaTrack;
+    expected.replace(expected.find("FILE0001.MOV"), 12, "NORM0001.MOV");
+    expected.replace(expected.find("2015/07/01/FILE0001.MOV"), 23, "DCIM/MOVIE/NORM0001.MOV");
+    expected.replace(expected.find("-0.125000,-51.500000,-3\n"), 24, "");
+    EXPECT_EQ(maptest::ReadFile(path), expected);
 }
 
 TEST_F(KmlWriterTest, SameBytesUnderACommaDecimalLocale) {
@@ -94,8 +142,7 @@ TEST_F(KmlWriterTest, BlockLayoutConvertsAndDropsOutOfRangeAndUnfixed) {
     EXPECT_NE(doc.find("<coordinates>\n139.749037,35.640335,12\n139.749037,-35.640335,0\n\n        </coordinates>"),
               std::string::npos)
         << doc;
-    // An empty subFolder (a single opened file): a quote followed directly by the separator.
-    EXPECT_NE(doc.find("GPS Path of Car DV \"/FILE0002.MOV\" 2015/07/01 12:34:56</description>"), std::string::npos);
+    EXPECT_NE(doc.find("GPS Path of Car DV \"FILE0002.MOV\" 2015/07/01 12:34:56</description>"), std::string::npos);
 }
 
 TEST_F(KmlWriterTest, OtherLayoutsAndNoTelemetryGiveAnEmptyList) {
@@ -144,7 +191,7 @@ TEST_F(KmlWriterTest, EscapedNamesGiveValidXmlThatGpsbabelReads) {
     ASSERT_TRUE(ExportKml(dir.Path(), e, MetaSamples(), path));
     const std::string doc = maptest::ReadFile(path);
     EXPECT_NE(doc.find("<name>&lt;R&amp;D&gt;.MOV</name>"), std::string::npos);
-    EXPECT_NE(doc.find("DV \"A&amp;B//&lt;R&amp;D&gt;.MOV\" 2015"), std::string::npos);
+    EXPECT_NE(doc.find("DV \"A&amp;B/&lt;R&amp;D&gt;.MOV\" 2015"), std::string::npos);
 
     std::string out;
     EXPECT_EQ(maptest::Run("xmllint --noout " + maptest::Quote(path) + " 2>&1", out), 0) << out;

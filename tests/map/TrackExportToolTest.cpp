@@ -38,6 +38,10 @@ TEST_F(TrackExportTool, KmlIntoOutFolderPrintsThePath) {
     const std::string doc = maptest::ReadFile(expected);
     EXPECT_NE(doc.find("<coordinates>\n139.749037,35.640335,12\n139.750000,35.641667,13\n\n"), std::string::npos)
         << doc;
+    // A single file names itself alone, without a separator before it.
+    EXPECT_NE(doc.find("<description>GPS Path of Car DV \"FILE0001.MOV\" 2014/07/30 18:05:09</description>\n"),
+              std::string::npos)
+        << doc;
     std::string diag;
     EXPECT_EQ(maptest::GpsbabelTrackPoints("kml", expected, diag), 2) << diag;
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "catalogue/CRecordingCatalog.h"
 #include "export/ClipExport.h"
@@ -25,8 +26,9 @@ const char* const kHelp =
     "or before the start), track.gpx, track.kml, telemetry.csv and manifest.json. Prints the folder's path.\n"
     "--overlay also writes clip-overlay.mp4: the same pictures re-encoded (H.264) with date and time, speed\n"
     "(in --speed-unit, km/h by default), G meter, position and route drawn in, the sound copied.\n"
+    "A folder of that name is never replaced: the new one gets \" (2)\", \" (3)\", ... after the name.\n"
     "Exit status: 0 written, 1 the span is not inside one drive or a recording cannot be read or the folder\n"
-    "cannot be written, 2 usage error.\n";
+    "cannot be written, 2 usage error (also a time not written so, or one that does not exist).\n";
 
 int Run(int argc, char** argv) {
     std::string folder, out = ".";
@@ -59,7 +61,12 @@ int Run(int argc, char** argv) {
     }
     const auto fromMs = from ? ParseLocalTime(*from) : std::nullopt;
     const auto toMs = to ? ParseLocalTime(*to) : std::nullopt;
-    if (folder.empty() || !fromMs || !toMs || (speedUnit && (!overlay || (*speedUnit != "kmh" && *speedUnit != "mph")))) {
+    for (const auto& [option, text, ms] : {std::tuple{"--from", from, fromMs}, {"--to", to, toMs}})
+        if (text && !ms)
+            std::cerr << "norvik-tool: " << option << " \"" << *text
+                      << "\" is not a local time of the form YYYY-MM-DD HH:MM:SS that exists\n";
+    const bool unitKnown = !speedUnit || *speedUnit == "kmh" || *speedUnit == "mph";
+    if (folder.empty() || !fromMs || !toMs || (speedUnit && !overlay) || !unitKnown) {
         std::cerr << kHelp;
         return 2;
     }
