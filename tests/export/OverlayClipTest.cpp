@@ -51,7 +51,7 @@ private:
     std::vector<uint32_t> m_pixels = std::vector<uint32_t>(kW * kH, kColour);
 };
 
-// Forwards the moments of a clip's telemetry, so that a plain re-encode can be made of the same clip.
+// Telemetry with nothing but the time, for a plain re-encode of the same clip.
 class FixedTelemetry : public IOverlayTelemetry {
 public:
     OverlayMoment At(int64_t clipUs) const override {
