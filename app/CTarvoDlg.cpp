@@ -14,9 +14,8 @@
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
 #include "common/TimerIds.h"
-#include "catalogue/CatalogueViews.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "controls/CGSensorCtrl.h"
 #include "controls/CGdipButton.h"
 #include "controls/CKeldaToolTipCtrl.h"
@@ -104,10 +103,8 @@ CTarvoDlg::CTarvoDlg(CTarvoSettings& settings, ShellOptions options, QWidget* pa
     SetupToolTips(*m_toolTips, [this](int id) { return Control(id); },
                   [this](int id) { return m_settings.LoadText(id); });
     m_videoSurface->hide();
-    m_groupListView = dynamic_cast<IGroupListView*>(Control(kGroupList));
-    m_fileListView = dynamic_cast<IFileListView*>(Control(kFileList));
-    m_catalog.Init(m_groupListView, m_fileListView, dynamic_cast<IGSensorCurveView*>(Control(kGSensorCurve)),
-                   dynamic_cast<IMapView*>(m_mapWindow), nullptr);
+    m_lists = {static_cast<CTarvoGroupListCtrl*>(Control(kGroupList)),
+               static_cast<CTarvoFileListCtrl*>(Control(kFileList))};
     CreateFileOperations();
     for (int id : {kPositionSlider, kVolumeSlider, kGroupList, kFileList}) FilterInputWhileBusy(Control(id));
     ConnectCommands();

@@ -15,6 +15,7 @@
 #include "app/MainLayout.h"
 #include "app/WindowShape.h"
 #include "catalogue/CRecordingCatalog.h"
+#include "controls/lists/CatalogueLists.h"
 #include "playback/CVlcPlayer.h"
 
 class CGdipButton;
@@ -23,8 +24,6 @@ class QProgressDialog;
 class CTarvoFileOpsHost;
 class CTarvoPlaybackHost;
 class FolderScanTask;
-class IGroupListView;
-class IFileListView;
 class QTimer;
 class ResponsiveFileSystemCalls;
 namespace fileops {
@@ -182,6 +181,8 @@ private:
     bool PrepareOpen();
     void BeginOpen(const QString& folder);
     void OnScanFinished();
+    // The lists show the catalogue afresh; an empty catalogue empties the G-sensor curve too.
+    void ShowListing();
     void StopScan();
     void CreateFileOperations();
     void RunFileOperation(void (fileops::CFileOperations::*operation)());
@@ -210,8 +211,7 @@ private:
     std::map<int, QBasicTimer> m_timers;
     QString m_title = QStringLiteral("Velidor");
     QString m_sourcePath;
-    IGroupListView* m_groupListView = nullptr;
-    IFileListView* m_fileListView = nullptr;
+    CatalogueLists m_lists;
     std::unique_ptr<FolderScanTask> m_scan;
     QTimer* m_scanCounter = nullptr;
     bool m_videoShownForScan = false;

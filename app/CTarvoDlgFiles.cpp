@@ -8,15 +8,13 @@
 #include "app/Languages.h"
 #include "app/ShellDialogs.h"
 #include "app/TextIds.h"
-#include "catalogue/CatalogueViews.h"
 #include "map/core/KmlWriter.h"
 #include "telemetry/TelemetryTrack.h"
 
 void CTarvoDlg::CreateFileOperations() {
     m_fileOpsHost = std::make_unique<CTarvoFileOpsHost>(*this);
     m_copyCalls = std::make_unique<ResponsiveFileSystemCalls>(m_options.fileSystem);
-    m_fileOps = std::make_unique<fileops::CFileOperations>(m_catalog, m_groupListView, m_fileListView, *m_fileOpsHost,
-                                                           m_copyCalls.get());
+    m_fileOps = std::make_unique<fileops::CFileOperations>(m_catalog, *m_fileOpsHost, m_copyCalls.get());
 }
 
 void CTarvoDlg::RunFileOperation(void (fileops::CFileOperations::*operation)()) {

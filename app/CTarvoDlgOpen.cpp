@@ -8,6 +8,7 @@
 #include "app/FolderScanTask.h"
 #include "common/StartupTiming.h"
 #include "common/TimerIds.h"
+#include "controls/CGSensorCtrl.h"
 #include "controls/CVideoStatic.h"
 #include "playback/PlaybackController.h"
 #include "playback/PlaybackShared.h"
@@ -47,6 +48,7 @@ void CTarvoDlg::BeginOpen(const QString& folder) {
         return;
     }
     m_catalog.ClearCatalog();
+    ShowListing();
     auto* video = static_cast<CVideoStatic*>(m_videoSurface);
     m_videoShownForScan = video->isHidden();
     if (m_videoShownForScan) video->show();
@@ -77,11 +79,22 @@ void CTarvoDlg::OnScanFinished() {
     if (m_videoShownForScan) video->hide();
     m_videoShownForScan = false;
     m_catalog.AdoptScan(std::move(outcome));
+    ShowListing();
     TimingMark("scan-done");
     // Without an engine no time report would end the opening guard.
     if (m_catalog.IsEmpty() || !m_media->IsLoaded()) g_openPending = 0;
     if (m_catalog.IsEmpty()) return;
     m_playback->RequestDelayedOpen(0, kDelayedOpenTicks);
+}
+
+void CTarvoDlg::ShowListing() {
+    m_lists.ShowListing(m_catalog);
+    if (!m_catalog.IsEmpty()) return;
+    if (auto* curve = qobject_cast<CGSensorCtrl*>(Control(ControlId::kGSensorCurve))) {
+        curve->ClearSamples();
+        curve->SetPosition(0);
+        curve->Repaint();
+    }
 }
 
 void CTarvoDlg::StopScan() {

@@ -66,6 +66,10 @@ void CTarvoPlaybackHost::SetPlayButtonAlternate(bool alternate) {
     play->update();
 }
 
+void CTarvoPlaybackHost::ShowCurrentRecording(bool scroll) {
+    m_window.m_lists.ShowCurrent(m_window.m_catalog, scroll);
+}
+
 int CTarvoPlaybackHost::PositionSliderValue() const {
     const auto* slider = qobject_cast<const QAbstractSlider*>(m_window.Control(kPositionSlider));
     return slider ? slider->value() : 0;
@@ -160,7 +164,8 @@ void CTarvoDlg::CreatePlayback() {
     m_playback = std::make_unique<PlaybackController>(*m_media, m_catalog, *telemetry, *m_playbackHost, *screenSaver);
     m_playback->SetTelemetryEnabled(m_gsensorEnabled, m_mapEnabled);
     m_playback->AttachDriveViews({dynamic_cast<IEventMarksView*>(Control(kGSensorCurve)),
-                                  dynamic_cast<IFileListView*>(Control(kFileList)), dynamic_cast<IMapView*>(m_mapWindow)});
+                                  dynamic_cast<IFileEventMarksView*>(Control(kFileList)),
+                                  dynamic_cast<IMapView*>(m_mapWindow)});
     m_playback->SetHandoverEnabled(qEnvironmentVariable("NORVIK_HANDOVER") != QLatin1String("0"));
     if (m_engine->IsLoaded()) m_engine->AttachEvents(EngineEventCallback, m_playback.get());
 }

@@ -39,6 +39,10 @@ void CTarvoFileOpsHost::StopPlayback() { m_window.m_playback->StopPlayback(); }
 
 void CTarvoFileOpsHost::HideVideo() { m_window.m_playback->HideVideo(); }
 
+std::vector<int> CTarvoFileOpsHost::ChosenGroups() const { return m_window.m_lists.ChosenGroups(); }
+
+void CTarvoFileOpsHost::ListingChanged() { m_window.ShowListing(); }
+
 void CTarvoFileOpsHost::ShowCopyProgress(int percent) {
     auto* board = qobject_cast<CStatusBoardStatic*>(m_window.Control(ControlId::kStatusBoard));
     if (!board) return;

@@ -16,6 +16,8 @@ public:
     void HideVideo() override;
     void ShowCopyProgress(int percent) override;
     void HideCopyProgress() override;
+    std::vector<int> ChosenGroups() const override;
+    void ListingChanged() override;
 
 private:
     CTarvoDlg& m_window;

@@ -16,6 +16,7 @@ public:
     void SwapVideoSurfaces() override;
     void ReportHandover(const std::string& name, int ms) override;
     void SetPlayButtonAlternate(bool alternate) override;
+    void ShowCurrentRecording(bool scroll) override;
     int PositionSliderValue() const override;
     void SetPositionSliderValue(int position) override;
     bool PositionSliderDragging() const override;

@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
     long recordings = 1000;
     long payloadMiB = 1;
     if (argc < 2 || argc > 4 || (argc > 2 && !ParseCount(argv[2], 1, 9999, recordings)) ||
-        (argc > 3 && !ParseCount(argv[3], 0, 4096, payloadMiB))) {
-        std::fprintf(stderr, "usage: norvik-bench-card OUT_DIR [RECORDINGS (1..9999) [PAYLOAD_MIB (0..4096)]]\n");
+        (argc > 3 && !ParseCount(argv[3], 0, 8192, payloadMiB))) {
+        std::fprintf(stderr,
+                     "usage: norvik-bench-card OUT_DIR [RECORDINGS (1..9999) [PAYLOAD_MIB (0..8192)]]\n");
         return 2;
     }
     const fs::path out = fs::absolute(argv[1]);

@@ -16,7 +16,6 @@ constexpr int kRecordings = 200;
 void DriveLoad(benchmark::State& state) {
     const BenchCard card(std::filesystem::temp_directory_path().string(), kRecordings, 1024 * 1024);
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!catalog.Load(card.Root()) || catalog.Groups().size() < 2) {
         state.SkipWithError("the bench card has no two drives");
         return;

@@ -1,6 +1,6 @@
-// The folder scan of a generated card, whole and in pieces, on a card with small and one with huge media.
-// Steadier figures on a shared machine: ./dev bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-// (the summary then uses the medians).
+// The folder scan of a generated card, whole and in pieces, on cards with small, huge and over-4-GiB media.
+// Steadier figures on a shared machine: ./dev bench --benchmark_repetitions=5
+// --benchmark_report_aggregates_only=true (the summary then uses the medians).
 #include <benchmark/benchmark.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -20,7 +20,7 @@
 #include "catalogue/CRecordingCatalog.h"
 #include "catalogue/FileAttributes.h"
 #include "catalogue/FolderWalk.h"
-#include "telemetry/CTarvo3gpParser.h"
+#include "telemetry/ReaderRegistry.h"
 
 namespace {
 
@@ -32,9 +32,12 @@ struct CardSize {
     const char* label;
     uint64_t mdatPayload;
 };
-constexpr CardSize kSizes[] = {{"1MB", kMiB}, {"1GB", 1024 * kMiB}};
+// The third card's recordings are over 4 GiB, as exFAT cards hold them: a 64-bit "mdat" size, the index
+// behind the media.
+constexpr CardSize kSizes[] = {{"1MB", kMiB}, {"1GB", 1024 * kMiB}, {"5GB", 5 * 1024 * kMiB}};
+constexpr int kCards = int(std::size(kSizes));
 
-std::unique_ptr<BenchCard> g_cards[2];
+std::unique_ptr<BenchCard> g_cards[kCards];
 
 // Ctrl-C or a kill during a run still removes the cards. Not async-signal-safe in theory; the main
 // thread is only ever inside the measured loops here, and a card left behind is the worse outcome.
@@ -52,7 +55,6 @@ void CountFiles(benchmark::State& state, int64_t perIteration) {
 void ScanCard(benchmark::State& state, const BenchCard* card) {
     for (auto _ : state) {
         CRecordingCatalog catalog;
-        catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
         if (!catalog.Load(card->Root()) || catalog.Entries().size() != size_t(kRecordings) ||
             catalog.Groups().size() != size_t(kGroups)) {
             state.SkipWithError("the scan did not list every recording in its drive");
@@ -96,12 +98,11 @@ void EachFile(benchmark::State& state, const BenchCard* card, Fn fn) {
     CountFiles(state, 1);
 }
 
+// The scan's reading of one file: recognised by the registry, its facts read.
 void ParseOne(benchmark::State& state, const BenchCard* card) {
     EachFile(state, card, [](const std::string& path) {
-        VideoInfo info;
-        CTarvo3gpParser reader;
-        reader.SetVideoInfo(&info);
-        return reader.Parse(path) == 0;
+        RecordingFacts facts;
+        return ReadRecordingFacts(path, facts) == 0;
     });
 }
 
@@ -150,8 +151,8 @@ std::string CpuName() {
 
 void PrintSummary(const SummaryReporter& r) {
     std::printf("\nSummary (%d recordings per card, warm cache)\n", kRecordings);
-    double scan[2] = {};
-    for (int i = 0; i < 2; ++i) {
+    double scan[kCards] = {};
+    for (int i = 0; i < kCards; ++i) {
         const std::string label = kSizes[i].label;
         scan[i] = r.Seconds("Scan/" + label);
         std::string line = "  " + label + " card:";
@@ -174,9 +175,10 @@ void PrintSummary(const SummaryReporter& r) {
         if (line.back() == ',') line.pop_back();
         std::printf("%s\n", line.c_str());
     }
-    if (scan[0] > 0 && scan[1] > 0)
-        std::printf("  scan time ratio 1GB / 1MB card: %.3f (%s the 10 %% bound)\n", scan[1] / scan[0],
-                    scan[1] / scan[0] <= 1.10 ? "within" : "OUTSIDE");
+    for (int i = 1; i < kCards; ++i)
+        if (scan[0] > 0 && scan[i] > 0)
+            std::printf("  scan time ratio %s / 1MB card: %.3f (%s the 10 %% bound)\n", kSizes[i].label,
+                        scan[i] / scan[0], scan[i] / scan[0] <= 1.10 ? "within" : "OUTSIDE");
 }
 
 }  // namespace
@@ -190,7 +192,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RemoveCardsAndExit);
     std::signal(SIGTERM, RemoveCardsAndExit);
     try {
-        for (int i = 0; i < 2; ++i) g_cards[i] = std::make_unique<BenchCard>(parent, kRecordings, kSizes[i].mdatPayload);
+        for (int i = 0; i < kCards; ++i)
+            g_cards[i] = std::make_unique<BenchCard>(parent, kRecordings, kSizes[i].mdatPayload);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "norvik-bench: %s\n", e.what());
         for (auto& c : g_cards) c.reset();
@@ -201,7 +204,7 @@ int main(int argc, char** argv) {
     ::uname(&u);
     benchmark::AddCustomContext("machine", CpuName() + ", " + std::to_string(::sysconf(_SC_NPROCESSORS_ONLN)) +
                                                " CPUs, Linux " + u.release);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kCards; ++i) {
         const BenchCard* card = g_cards[i].get();
         const std::string label = kSizes[i].label;
         char sizes[160];
@@ -214,12 +217,12 @@ int main(int argc, char** argv) {
     ::sync();
     for (const auto& card : g_cards) {
         CRecordingCatalog warmUp;
-        warmUp.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
         warmUp.Load(card->Root());
     }
     // Each piece on both cards side by side.
-    const auto both = [](const char* name, void (*fn)(benchmark::State&, const BenchCard*), benchmark::TimeUnit unit) {
-        for (int i = 0; i < 2; ++i)
+    const auto both = [](const char* name, void (*fn)(benchmark::State&, const BenchCard*),
+                         benchmark::TimeUnit unit) {
+        for (int i = 0; i < kCards; ++i)
             benchmark::RegisterBenchmark((std::string(name) + "/" + kSizes[i].label).c_str(), fn, g_cards[i].get())
                 ->Unit(unit)
                 ->UseRealTime();

@@ -208,7 +208,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     g_catalog = std::make_unique<CRecordingCatalog>();
-    g_catalog->Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!g_catalog->Load(g_card->Root())) {
         std::fprintf(stderr, "norvik-update-bench: the card cannot be scanned\n");
         return 1;

@@ -5,7 +5,8 @@
 #include "catalogue/FileAttributes.h"
 #include "catalogue/NameFilter.h"
 #include "catalogue/ResolutionName.h"
-#include "telemetry/CTarvo3gpParser.h"
+#include "telemetry/CTarvoVideoParser.h"
+#include "telemetry/ReaderRegistry.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std:
     const std::string path = entry.Path();
     entry.lockFlags = LockFlagsFromAttributes(fileattr::Get(path), fileName);
     if (!IsExaminedByMovReader(fileName)) return std::nullopt;
-    CTarvo3gpParser reader;
-    reader.SetVideoInfo(&entry.info);
-    if (reader.Parse(path) != 0) return std::nullopt;
+    RecordingFacts facts;
+    if (ReadRecordingFacts(path, facts) != 0) return std::nullopt;
+    entry.info = std::move(facts.info);
     if (entry.info.layout == kLayoutMetaTrack) entry.lockFlags = LockFlagsFromEventName(fileName);
     return entry;
 }
@@ -64,51 +65,17 @@ ScanOutcome ScanFolder(const std::string& root, const ScanHooks& hooks) {
     return out;
 }
 
-void CRecordingCatalog::Init(IGroupListView* groupList, IFileListView* fileList, IGSensorCurveView* curve,
-                             IMapView* map, IMainWindowView* mainWindow) {
-    m_entries.clear();
-    m_groups.clear();
-    m_rows.clear();
-    m_gpsBlock.clear();
-    m_gsensorBlock.clear();
-    m_gpsBlockSize = m_gsensorBlockSize = 0;
-    m_gpsSamples.clear();
-    m_gsensorSamples.clear();
-    m_currentEntry = -1;
-    m_currentGroup = 0;
-    m_groupList = groupList;
-    m_fileList = fileList;
-    m_curve = curve;
-    m_map = map;
-    m_mainWindow = mainWindow;
-}
-
 void CRecordingCatalog::ClearCatalog() {
     m_entries.clear();
     m_groups.clear();
     m_rows.clear();
     m_currentEntry = -1;
-    if (m_groupList) m_groupList->DeleteAllRows();
-    if (m_fileList) m_fileList->DeleteAllRows();
-    if (m_curve) {
-        m_curve->ClearSamples();
-        m_curve->SetPosition(0);
-        m_curve->Repaint();
-    }
-    m_gpsSamples.clear();
-    m_gsensorSamples.clear();
 }
 
 bool CRecordingCatalog::Load(const std::string& folder) {
     ClearCatalog();
-    if (m_curve) m_curve->Repaint();
     m_scanCounter = 0;
-    ScanHooks hooks;
-    hooks.progress = [this](int handled) {
-        m_scanCounter = handled;
-        if (m_mainWindow) m_mainWindow->ShowScanProgress(handled);
-    };
-    return AdoptScan(ScanFolder(folder, hooks));
+    return AdoptScan(ScanFolder(folder));
 }
 
 bool CRecordingCatalog::AdoptScan(ScanOutcome&& outcome) {
@@ -133,11 +100,6 @@ void CRecordingCatalog::SortEntries() {
 }
 
 void CRecordingCatalog::BuildGroups() {
-    Regroup();
-    FillLists();
-}
-
-void CRecordingCatalog::Regroup() {
     m_groups.clear();
     m_rows.clear();
     if (m_entries.empty()) return;
@@ -168,51 +130,23 @@ void CRecordingCatalog::Regroup() {
     }
 }
 
-void CRecordingCatalog::FillLists() {
-    if (m_groupList) {
-        for (const RecordingGroup& g : m_groups) {
-            const RecordingEntry& first = m_entries[size_t(g.firstEntry)];
-            m_groupList->AddGroupRow(g.groupIndex, ResolutionName(first.info.width, first.info.height),
-                                     g.totalDurationMs, g.totalSize, g.lockFlags, first.info.startTime);
-        }
-    }
-    if (m_fileList) {
-        for (const FileRow& r : m_rows) {
-            const RecordingEntry& e = m_entries[size_t(r.entryIndex)];
-            m_fileList->AddFileRow(r.groupIndex, r.indexInGroup, e.ShownFolder(), e.fileName, r.durationMs,
-                                   r.fileSize, e.lockFlags, e.info.startTime);
-        }
-    }
-}
-
 int CRecordingCatalog::GroupOfEntry(int i) const {
     for (const RecordingGroup& g : m_groups)
         if (g.firstEntry <= i && i < g.firstEntry + g.entryCount) return g.groupIndex;
     return m_currentGroup;
 }
 
-void CRecordingCatalog::Highlight(bool on) {
-    if (m_groupList) m_groupList->SetCurrentHighlight(m_currentGroup, on);
-    if (m_fileList) m_fileList->SetCurrentHighlight(m_currentEntry, on);
-}
-
 bool CRecordingCatalog::SelectEntry(int i) {
     if (i < 0 || i >= int(m_rows.size())) return false;
-    Highlight(false);
     m_currentEntry = i;
     m_currentGroup = GroupOfEntry(i);
-    Highlight(true);
-    if (m_groupList) m_groupList->EnsureVisible(m_currentGroup);
-    if (m_fileList) m_fileList->EnsureVisible(m_currentEntry);
     return true;
 }
 
 bool CRecordingCatalog::SelectGroup(int g) {
     if (g < 0 || g >= int(m_groups.size())) return false;
-    Highlight(false);
     m_currentGroup = g;
     m_currentEntry = m_groups[size_t(g)].firstEntry;
-    Highlight(true);
     return true;
 }
 
@@ -237,13 +171,13 @@ std::string CRecordingCatalog::GetEntryPath(int i) const {
 
 std::string CRecordingCatalog::GetCurrentPath() const { return GetEntryPath(m_currentEntry); }
 
-bool CRecordingCatalog::MarkGroups() {
+bool CRecordingCatalog::MarkGroups(const std::vector<int>& chosenGroups) {
+    for (RecordingGroup& g : m_groups) g.marked = 0;
     bool any = false;
-    for (RecordingGroup& g : m_groups) {
-        const bool marked =
-            m_groupList && (m_groupList->IsRowSelected(g.groupIndex) || m_groupList->IsRowChecked(g.groupIndex));
-        g.marked = marked ? 1 : 0;
-        any = any || marked;
+    for (const int chosen : chosenGroups) {
+        if (chosen < 0 || chosen >= int(m_groups.size())) continue;
+        m_groups[size_t(chosen)].marked = 1;
+        any = true;
     }
     return any;
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/CatalogueViews.h"
 #include "catalogue/FolderWalk.h"
 #include "telemetry/TelemetrySamples.h"
 
@@ -66,23 +65,25 @@ struct ScanHooks {
 
 ScanOutcome ScanFolder(const std::string& root, const ScanHooks& hooks = {});
 
+// The catalogue is a model: the window reads it and tells the lists when it changed.
 class CRecordingCatalog {
 public:
-    void Init(IGroupListView* groupList, IFileListView* fileList, IGSensorCurveView* curve, IMapView* map,
-              IMainWindowView* mainWindow);
     void ClearCatalog();
     bool Load(const std::string& folder);
-    // Takes over a finished scan: sort, group and fill the lists. False when the source was missing.
+    // Takes over a finished scan: sort and group. False when the source was missing.
     bool AdoptScan(ScanOutcome&& outcome);
     void BuildGroups();
 
     bool SelectEntry(int i);
     bool SelectGroup(int g);
     int GetCurrentEntry();
+    // The current entry as selected, -1 before the first selection; not clamped.
+    int CurrentEntry() const { return m_currentEntry; }
     bool GetCurrentPictureSize(int& width, int& height);
     std::string GetEntryPath(int i) const;
     std::string GetCurrentPath() const;
-    bool MarkGroups();
+    // Marks the groups the user chose (rows selected or checked in the group list); true when any is.
+    bool MarkGroups(const std::vector<int>& chosenGroups);
 
     const std::vector<RecordingEntry>& Entries() const { return m_entries; }
     const std::vector<RecordingGroup>& Groups() const { return m_groups; }
@@ -93,9 +94,6 @@ public:
 
 private:
     void SortEntries();
-    void Regroup();
-    void FillLists();
-    void Highlight(bool on);
     int GroupOfEntry(int i) const;
 
     std::vector<RecordingEntry> m_entries;
@@ -104,19 +102,4 @@ private:
     int m_currentEntry = -1;
     int m_currentGroup = 0;
     int m_scanCounter = 0;
-
-    // Telemetry of the current recording.
-    std::vector<uint8_t> m_gpsBlock;
-    uint32_t m_gpsBlockSize = 0;
-    std::vector<uint8_t> m_gsensorBlock;
-    uint32_t m_gsensorBlockSize = 0;
-    std::vector<GpsSample> m_gpsSamples;
-    std::vector<GSensorSample> m_gsensorSamples;
-    double m_gpsRate = 0;
-
-    IGroupListView* m_groupList = nullptr;
-    IFileListView* m_fileList = nullptr;
-    IGSensorCurveView* m_curve = nullptr;
-    IMapView* m_map = nullptr;
-    IMainWindowView* m_mainWindow = nullptr;
 };

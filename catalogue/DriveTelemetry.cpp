@@ -13,19 +13,6 @@ constexpr double kSameMomentMs = 1000;
 
 bool Before(int entryA, double msA, int entryB, double msB) { return entryA < entryB || (entryA == entryB && msA < msB); }
 
-// Where a fixed sample lies on the map; none without a fix or a usable position.
-std::optional<std::pair<double, double>> MapPosition(const VideoInfo& info, const GpsSample& s) {
-    if (!(s.fixFlags & kGpsFixValid)) return std::nullopt;
-    double lat = s.latitude, lon = s.longitude;
-    if (info.layout == kLayoutBlocks) {
-        if (!HasBlockPosition(s)) return std::nullopt;
-        lat = NmeaToDegrees(lat);
-        lon = NmeaToDegrees(lon);
-    }
-    if (!std::isfinite(lat) || !std::isfinite(lon) || std::abs(lat) > 90 || std::abs(lon) > 180) return std::nullopt;
-    return std::pair{lat, lon};
-}
-
 }  // namespace
 
 bool DriveTelemetry::Load(const CRecordingCatalog& catalog, int group) {
@@ -46,10 +33,9 @@ bool DriveTelemetry::Load(const CRecordingCatalog& catalog, int group) {
         const RecordingEntry& e = entries[size_t(i)];
         TelemetryTrack track;
         if (!ReadTelemetryTrack(e.Path(), e.info, track)) continue;
-        for (size_t k = 0; k < track.gps.size(); ++k)
-            if (const auto p = MapPosition(e.info, track.gps[k]))
-                m_points.push_back({i, GpsSampleTimeMs(e.info, k), p->first, p->second});
-        for (const GEvent& event : RecordingEvents(e.info, track)) m_events.push_back({i, event});
+        for (const GpsPoint& p : track.gps)
+            if (IsUsablePosition(p)) m_points.push_back({i, p.timeMs, p.latitude, p.longitude});
+        for (const GEvent& event : RecordingEvents(track)) m_events.push_back({i, event});
     }
     return true;
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/CatalogueViews.h"
 #include "telemetry/GEvents.h"
 
 class CRecordingCatalog;
@@ -22,13 +21,6 @@ struct DrivePoint {
 struct DriveEvent {
     int entry = 0;
     GEvent event;
-};
-
-// The G-sensor curve's event marks: the events of the recording shown.
-class IEventMarksView {
-public:
-    virtual ~IEventMarksView() = default;
-    virtual void SetEventMarks(const std::vector<GEvent>& events) = 0;
 };
 
 class DriveTelemetry {

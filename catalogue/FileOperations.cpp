@@ -135,12 +135,9 @@ std::string TemporaryCopyName(const std::string& destination) {
     return destination.substr(0, nameStart) + "." + destination.substr(nameStart) + ".copying";
 }
 
-CFileOperations::CFileOperations(CRecordingCatalog& catalog, IGroupListView* groupList,
-                                 IFileListView* fileList, IFileOperationsHost& host,
+CFileOperations::CFileOperations(CRecordingCatalog& catalog, IFileOperationsHost& host,
                                  const FileSystemCalls* fs)
     : m_catalog(catalog),
-      m_groupList(groupList),
-      m_fileList(fileList),
       m_host(host),
       m_fs(fs ? *fs : RealFileSystem()) {}
 
@@ -149,6 +146,8 @@ bool CFileOperations::CatalogueEmpty() {
     m_host.ShowMessage({kTextEmptyList, kTextOk});
     return true;
 }
+
+bool CFileOperations::MarkChosenGroups() { return m_catalog.MarkGroups(m_host.ChosenGroups()); }
 
 void CFileOperations::OnSaveAs() {
     if (CatalogueEmpty()) return;
@@ -203,7 +202,7 @@ bool CFileOperations::CopyOne(const std::string& source, const std::string& dest
 }
 
 bool CFileOperations::CopyMarked(const std::string& target) {
-    if (!m_catalog.MarkGroups()) return false;
+    if (!MarkChosenGroups()) return false;
     const std::vector<RecordingGroup>& groups = m_catalog.Groups();
     const std::vector<RecordingEntry>& entries = m_catalog.Entries();
     int total = 0;
@@ -239,7 +238,7 @@ bool CFileOperations::CopyMarked(const std::string& target) {
 }
 
 bool CFileOperations::HasProtectedInMarked() {
-    if (!m_catalog.MarkGroups()) return false;
+    if (!MarkChosenGroups()) return false;
     const std::vector<RecordingEntry>& entries = m_catalog.Entries();
     // Whatever its kind: a recording is protected exactly when the lists show its padlock.
     for (const RecordingGroup& g : m_catalog.Groups()) {
@@ -251,7 +250,7 @@ bool CFileOperations::HasProtectedInMarked() {
 }
 
 bool CFileOperations::DeleteMarked() {
-    if (!m_catalog.MarkGroups()) return false;
+    if (!MarkChosenGroups()) return false;
     std::vector<RecordingEntry> remaining = m_catalog.Entries();
     const std::vector<RecordingGroup>& groups = m_catalog.Groups();
     bool deletedAny = false;
@@ -278,7 +277,7 @@ bool CFileOperations::DeleteMarked() {
 }
 
 bool CFileOperations::UnlockMarked() {
-    if (!m_catalog.MarkGroups()) return false;
+    if (!MarkChosenGroups()) return false;
     std::vector<RecordingEntry> entries = m_catalog.Entries();
     const auto clearReadOnly = [this](const std::string& path) {
         const uint32_t attributes = m_fs.GetAttributes(path);
@@ -301,15 +300,14 @@ bool CFileOperations::UnlockMarked() {
 void CFileOperations::Rebuild(std::vector<RecordingEntry>&& entries) {
     if (entries.empty()) {
         m_catalog.ClearCatalog();
-        return;
+    } else {
+        ScanOutcome outcome;
+        outcome.sourceExists = true;
+        outcome.scanned = m_catalog.ScanCounter();
+        outcome.entries = std::move(entries);
+        m_catalog.AdoptScan(std::move(outcome));
     }
-    if (m_groupList) m_groupList->DeleteAllRows();
-    if (m_fileList) m_fileList->DeleteAllRows();
-    ScanOutcome outcome;
-    outcome.sourceExists = true;
-    outcome.scanned = m_catalog.ScanCounter();
-    outcome.entries = std::move(entries);
-    m_catalog.AdoptScan(std::move(outcome));
+    m_host.ListingChanged();
 }
 
 }  // namespace fileops

@@ -63,6 +63,11 @@ public:
     // The copy read-out: shown with the percentage and repainted at once.
     virtual void ShowCopyProgress(int percent) = 0;
     virtual void HideCopyProgress() = 0;
+    // The groups the user chose in the group list (rows selected or checked).
+    virtual std::vector<int> ChosenGroups() const = 0;
+    // Recordings were deleted or unlocked: the catalogue was regrouped (or emptied) and the lists
+    // show it again.
+    virtual void ListingChanged() = 0;
 };
 
 // The file-system calls; the default member functions act on the real file system.
@@ -100,9 +105,9 @@ std::string TemporaryCopyName(const std::string& destination);
 
 class CFileOperations {
 public:
-    // The views are those the catalogue was initialised with; fs null means the real file system.
-    CFileOperations(CRecordingCatalog& catalog, IGroupListView* groupList, IFileListView* fileList,
-                    IFileOperationsHost& host, const FileSystemCalls* fs = nullptr);
+    // fs null means the real file system.
+    CFileOperations(CRecordingCatalog& catalog, IFileOperationsHost& host,
+                    const FileSystemCalls* fs = nullptr);
 
     // The command handlers of SAVE, DEL and LOCK.
     void OnSaveAs();
@@ -119,13 +124,12 @@ public:
 
 private:
     bool CatalogueEmpty();
+    bool MarkChosenGroups();
     bool CopyOne(const std::string& source, const std::string& destination);
     void CreateLevels(const std::string& folder);
     void Rebuild(std::vector<RecordingEntry>&& entries);
 
     CRecordingCatalog& m_catalog;
-    IGroupListView* m_groupList;
-    IFileListView* m_fileList;
     IFileOperationsHost& m_host;
     const FileSystemCalls& m_fs;
 };

@@ -1,4 +1,4 @@
-// The overlay's telemetry of a clip, fed from the recordings' own tracks as the clip export reads them.
+// The overlay's telemetry of a clip, read from its recordings' telemetry tracks.
 #pragma once
 
 #include <cstdint>

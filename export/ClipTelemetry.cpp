@@ -1,8 +1,8 @@
 #include "export/ClipTelemetry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <optional>
 
 #include "export/ClipSpan.h"
 #include "map/core/GpxWriter.h"
@@ -16,18 +16,18 @@ struct TimedGps {
     int64_t utcMs;
     const SpanTelemetry* part;
     int64_t intoMs;
-    const GpsSample* sample;
+    const GpsPoint* sample;
 };
 
-// The GPS samples of the parts inside their windows, time order.
+// The GPS samples of the parts inside their windows, time order; each at its time in the recording, as
+// the player shows it.
 std::vector<TimedGps> GpsInSpan(const std::vector<SpanTelemetry>& parts) {
     std::vector<TimedGps> out;
     for (const SpanTelemetry& p : parts) {
-        const int rate = GpsRate(p.entry->info);
-        for (size_t i = 0; i < p.track.gps.size(); ++i) {
-            const int64_t into = int64_t(i) * 1000 / rate;
+        for (const GpsPoint& g : p.track.gps) {
+            const int64_t into = int64_t(g.timeMs);
             if (into < p.fromMs || into > p.toMs) continue;
-            out.push_back({EntryStartMs(*p.entry) + into, &p, into, &p.track.gps[i]});
+            out.push_back({EntryStartMs(*p.entry) + into, &p, into, &g});
         }
     }
     return out;
@@ -40,7 +40,9 @@ std::string Csv(const std::string& field) {
     return out + "\"";
 }
 
+// A value with the given decimals; empty for an axis without a reading.
 std::string Fixed(double v, int decimals) {
+    if (!std::isfinite(v)) return {};
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     return buf;
@@ -65,38 +67,25 @@ std::string RowStart(const SpanTelemetry& p, int64_t utcMs, int64_t intoMs) {
 
 }  // namespace
 
-std::optional<std::pair<double, double>> SampleDegrees(int layout, const GpsSample& s) {
-    if (!(s.fixFlags & kGpsFixValid)) return std::nullopt;
-    double lat = s.latitude, lon = s.longitude;
-    if (layout == kLayoutBlocks && !BlockPositionToDegrees(lat, lon)) return std::nullopt;
-    if (layout != kLayoutBlocks && layout != kLayoutMetaTrack) return std::nullopt;
-    return std::make_pair(lat, lon);
-}
-
 std::string TelemetryCsv(const std::vector<SpanTelemetry>& parts) {
     std::vector<Row> rows;
     for (const TimedGps& g : GpsInSpan(parts)) {
-        const GpsSample& s = *g.sample;
-        const auto position = SampleDegrees(g.part->entry->info.layout, s);
+        const GpsPoint& s = *g.sample;
+        const bool usable = IsUsablePosition(s);
         std::string text = RowStart(*g.part, g.utcMs, g.intoMs);
-        text += position ? FormatFixed6(position->first) + "," + FormatFixed6(position->second)
-                         : std::string(",");
-        text += "," + std::to_string(s.altitude) + "," + std::to_string(s.speedKmh) + "," +
-                std::to_string(HeadingDegrees(s)) + "," + (position ? "1" : "0") + ",,,";
+        text += usable ? FormatFixed6(s.latitude) + "," + FormatFixed6(s.longitude) : std::string(",");
+        text += "," + (s.altitudeM ? FormatShort(*s.altitudeM) : std::string()) + "," +
+                FormatShort(s.speedKmh) + "," + FormatShort(s.headingDeg) + "," + (usable ? "1" : "0") +
+                ",,,";
         rows.push_back({g.utcMs, int(rows.size()), text});
     }
     for (const SpanTelemetry& p : parts) {
-        const double perMs = GSensorRatePerMs(p.entry->info, p.track.gsensor.size());
-        if (perMs <= 0) continue;
-        const int scale = GSensorFullScale(p.entry->info);
-        for (size_t i = 0; i < p.track.gsensor.size(); ++i) {
-            const int64_t into = int64_t(double(i) / perMs);
+        for (const AccelSample& s : p.track.accel) {
+            const int64_t into = int64_t(s.timeMs);
             if (into < p.fromMs || into > p.toMs) continue;
-            const GSensorSample& s = p.track.gsensor[i];
             const int64_t utc = EntryStartMs(*p.entry) + into;
             std::string text = RowStart(p, utc, into) + ",,,,,,";
-            text += Fixed(GSensorToG(s.x, scale), 4) + "," + Fixed(GSensorToG(s.y, scale), 4) + "," +
-                    Fixed(GSensorToG(s.z, scale), 4);
+            text += Fixed(s.x, 4) + "," + Fixed(s.y, 4) + "," + Fixed(s.z, 4);
             rows.push_back({utc, int(rows.size()), text});
         }
     }
@@ -114,8 +103,9 @@ std::string TelemetryCsv(const std::vector<SpanTelemetry>& parts) {
 std::string SpanGpx(const std::string& name, const std::vector<SpanTelemetry>& parts) {
     std::vector<GpxPoint> points;
     for (const TimedGps& g : GpsInSpan(parts))
-        if (const auto d = SampleDegrees(g.part->entry->info.layout, *g.sample))
-            points.push_back({d->first, d->second, g.sample->altitude, g.sample->speedKmh, g.utcMs});
+        if (IsUsablePosition(*g.sample))
+            points.push_back(
+                {g.sample->latitude, g.sample->longitude, g.sample->altitudeM, g.sample->speedKmh, g.utcMs});
     std::optional<int64_t> start;
     if (!parts.empty()) start = EntryStartMs(*parts.front().entry) + parts.front().fromMs;
     return GpxTrackDocument(name, start, points);
@@ -123,25 +113,17 @@ std::string SpanGpx(const std::string& name, const std::vector<SpanTelemetry>& p
 
 std::string SpanKml(const std::vector<SpanTelemetry>& parts) {
     if (parts.empty()) return KmlDocument(RecordingEntry{}, {});
-    // The positions in degrees, as the meta-track kind stores them, under the first recording's entry.
+    // Named after the first recording, with the start of the span as its time.
     RecordingEntry entry = *parts.front().entry;
     entry.info.startTime = (EntryStartMs(entry) + parts.front().fromMs) / 1000;
-    entry.info.layout = kLayoutMetaTrack;
-    std::vector<GpsSample> samples;
-    for (const TimedGps& g : GpsInSpan(parts)) {
-        if (const auto d = SampleDegrees(g.part->entry->info.layout, *g.sample)) {
-            GpsSample s = *g.sample;
-            s.latitude = d->first;
-            s.longitude = d->second;
-            samples.push_back(s);
-        }
-    }
-    return KmlDocument(entry, samples);
+    std::vector<GpsPoint> points;
+    for (const TimedGps& g : GpsInSpan(parts)) points.push_back(*g.sample);
+    return KmlDocument(entry, points);
 }
 
 size_t SpanTrackPoints(const std::vector<SpanTelemetry>& parts) {
     size_t n = 0;
     for (const TimedGps& g : GpsInSpan(parts))
-        if (SampleDegrees(g.part->entry->info.layout, *g.sample)) ++n;
+        if (IsUsablePosition(*g.sample)) ++n;
     return n;
 }

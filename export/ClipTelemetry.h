@@ -2,9 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "catalogue/CRecordingCatalog.h"
@@ -25,9 +23,6 @@ std::string TelemetryCsv(const std::vector<SpanTelemetry>& parts);
 std::string SpanGpx(const std::string& name, const std::vector<SpanTelemetry>& parts);
 // The KML is named after the first recording, with the start of the span as its time.
 std::string SpanKml(const std::vector<SpanTelemetry>& parts);
-
-// Decimal degrees (latitude, longitude) of a fixed sample with a usable position.
-std::optional<std::pair<double, double>> SampleDegrees(int layout, const GpsSample& s);
 
 // The number of positions those two files hold.
 size_t SpanTrackPoints(const std::vector<SpanTelemetry>& parts);

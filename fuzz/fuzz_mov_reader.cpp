@@ -1,4 +1,4 @@
-// libFuzzer target: the input as a file, through CheckMovReader; any failed check aborts.
+// libFuzzer target: the input as a file, through CheckReaders; any failed check aborts.
 #include <cstdio>
 #include <cstdlib>
 
@@ -6,7 +6,7 @@
 #include "fuzz/FuzzInputFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string fault = CheckMovReader(WriteFuzzInput(data, size), data, size);
+    const std::string fault = CheckReaders(WriteFuzzInput(data, size), data, size);
     if (fault.empty()) return 0;
     std::fprintf(stderr, "check failed: %s\n", fault.c_str());
     std::abort();

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "catalogue/CatalogueViews.h"
+#include "map/core/TelemetryViews.h"
 
 class CCEFWebkitUI;
 class CCefClientApp;

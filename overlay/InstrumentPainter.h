@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "controls/SpeedUnit.h"
+#include "common/SpeedUnit.h"
 #include "export/FramePainter.h"
 #include "overlay/OverlayLayout.h"
 #include "overlay/OverlayPanels.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "controls/SpeedUnit.h"
+#include "common/SpeedUnit.h"
 
 // Milliseconds since 1970 as the local clock reads them ("09:12:07.4", tenths cut, not rounded) and the
 // date ("2026-05-16"); utc: as UTC.

@@ -9,7 +9,7 @@
 #include <deque>
 #include <vector>
 
-#include "controls/SpeedUnit.h"
+#include "common/SpeedUnit.h"
 #include "export/OverlayTelemetry.h"
 #include "overlay/OverlayTexts.h"
 

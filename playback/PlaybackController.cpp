@@ -55,7 +55,7 @@ void PlaybackController::UpdateSpeedOverlay() {
 
 // Lists, telemetry, thumb and drive follow the entry, for an open and for a hand-over alike.
 void PlaybackController::SwitchToEntry(int entry) {
-    m_catalog.SelectEntry(entry);
+    if (m_catalog.SelectEntry(entry)) m_host.ShowCurrentRecording(true);
     m_telemetry.LoadTelemetry(entry);
     // The curve starts the new recording at 0, so the thumb does too (until the first report).
     m_host.SetPositionSliderValue(g_nSliderOffset.load());
@@ -306,7 +306,7 @@ void PlaybackController::OnOpenGroup(int group) {
     DropPreparedEntry();
     m_engine.Stop();
     m_host.Sleep(kStopSettleMs);
-    m_catalog.SelectGroup(group);
+    if (m_catalog.SelectGroup(group)) m_host.ShowCurrentRecording(false);
     const int entry = m_catalog.GetCurrentEntry();
     if (entry == -1) return;
     GuardOpen();
@@ -321,6 +321,7 @@ void PlaybackController::OnOpenFile(int entry) {
     m_engine.Stop();
     m_host.Sleep(kStopSettleMs);
     if (!m_catalog.SelectEntry(entry)) return;
+    m_host.ShowCurrentRecording(true);
     GuardOpen();
     OpenEntryAndPlay(entry);
 }

@@ -9,14 +9,16 @@
 
 #include "catalogue/DriveTelemetry.h"
 #include "playback/IMediaEngine.h"
+#include "map/core/TelemetryViews.h"
 #include "playback/PlaybackHost.h"
+#include "playback/PlaybackViews.h"
 
 class CRecordingCatalog;
 
 // The drive's views: event marks on the curve and in the file list, the drive line on the map. Any may be null.
 struct DriveViews {
     IEventMarksView* curve = nullptr;
-    IFileListView* fileList = nullptr;
+    IFileEventMarksView* fileList = nullptr;
     IMapView* map = nullptr;
 };
 

@@ -21,6 +21,9 @@ public:
     virtual void ReportHandover(const std::string& name, int ms) = 0;
     // PLAY's pause picture on or off; clears its greyed state and repaints it.
     virtual void SetPlayButtonAlternate(bool alternate) = 0;
+    // The catalogue's current recording changed: the lists highlight it and its group, scrolled into
+    // view when scroll is set.
+    virtual void ShowCurrentRecording(bool scroll) = 0;
     virtual int PositionSliderValue() const = 0;
     virtual void SetPositionSliderValue(int position) = 0;
     virtual bool PositionSliderDragging() const = 0;

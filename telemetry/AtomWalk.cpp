@@ -1,56 +1,63 @@
 #include "telemetry/AtomWalk.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "telemetry/ByteOrder.h"
 
-AtomHeader ReadAtomHeader(RecordingFile& file) {
-    uint8_t head[8];
-    file.Read(head, sizeof head);
-    AtomHeader h;
-    std::memcpy(h.type, head + 4, 4);
-    uint32_t size = LoadBe32(head);
-    uint32_t headerLength = 8;
+bool AtomHeader::HasPrintableType() const {
+    for (const char c : type)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) return false;
+    return true;
+}
+
+std::optional<AtomHeader> ReadAtomHeader(const RecordingFile& file, uint64_t offset, uint64_t end) {
+    end = std::min(end, file.GetLength());
+    if (offset > end || end - offset < 8) return std::nullopt;
+    uint8_t head[16];
+    file.ReadAt(offset, head, 8);
+    uint64_t size = LoadBe32(head);
+    uint64_t headerLength = 8;
     if (size == 1) {
-        uint8_t large[8];
-        file.Read(large, sizeof large);
-        size = uint32_t(LoadBe64(large));
+        if (end - offset < 16) return std::nullopt;
+        file.ReadAt(offset + 8, head + 8, 8);
+        size = LoadBe64(head + 8);
         headerLength = 16;
+    } else if (size == 0) {
+        size = end - offset;
     }
-    h.payloadStart = file.GetPosition();
-    h.payloadLength = size - headerLength;
+    if (size < headerLength) return std::nullopt;
+    AtomHeader h;
+    for (int i = 0; i < 4; ++i) h.type[i] = char(head[4 + i]);
+    h.offset = offset;
+    h.payloadStart = offset + headerLength;
+    h.payloadLength = std::min(size, end - offset) - headerLength;
     return h;
 }
 
-uint32_t FindChild(RecordingFile& file, std::initializer_list<const char*> types, uint64_t position, uint64_t limit) {
-    uint64_t passed = 0;
-    // Nothing lies past the end of the file; stopping there also bounds walks over wrapped sizes.
-    while (position < file.GetLength()) {
-        file.Seek(position);
-        const AtomHeader h = ReadAtomHeader(file);
+std::optional<AtomHeader> FindChild(const RecordingFile& file, std::initializer_list<const char*> types,
+                                    uint64_t position, uint64_t end) {
+    for (int visited = 0; visited < kMaxAtomsPerWalk; ++visited) {
+        const auto h = ReadAtomHeader(file, position, end);
+        if (!h) break;
         for (const char* t : types)
-            if (h.Is(t)) return h.payloadLength;
-        position = h.End();
-        passed += uint64_t(h.payloadLength) + 8;
-        if (passed >= limit) break;
+            if (h->Is(t))
+                return h->payloadLength != 0 ? h : std::nullopt;  // an empty one holds nothing to read
+        position = h->End();
     }
-    return 0;
+    return std::nullopt;
 }
 
-uint32_t FindPath(RecordingFile& file, std::initializer_list<const char*> path, uint64_t position, uint64_t limit) {
-    uint32_t length = 0;
-    uint64_t end = position + limit;  // the span the path lies in
+std::optional<AtomHeader> FindChild(const RecordingFile& file, std::initializer_list<const char*> types,
+                                    const AtomHeader& parent) {
+    return FindChild(file, types, parent.payloadStart, parent.End());
+}
+
+std::optional<AtomHeader> FindPath(const RecordingFile& file, std::initializer_list<const char*> path,
+                                   const AtomHeader& parent) {
+    std::optional<AtomHeader> at = parent;
     for (const char* t : path) {
-        length = FindChild(file, {t}, position, limit);
-        if (length == 0) return 0;
-        position = file.GetPosition();
-        // A child lies inside its parent: a size that claims more (a wrapped size, above all) is cut at
-        // the parent's end, so that a broken atom cannot send every search through the rest of the file.
-        length = uint32_t(std::min<uint64_t>(length, end > position ? end - position : 0));
-        if (length == 0) return 0;
-        limit = length;
-        end = position + length;
+        at = FindChild(file, {t}, *at);
+        if (!at) break;
     }
-    return length;
+    return at;
 }

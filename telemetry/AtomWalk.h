@@ -1,29 +1,43 @@
-// Atom (box) headers and the child/path search used by the MOV reader.
+// Atom (box) headers read exactly, and the child and path searches of the readers. Every step reads one
+// header and moves past a whole atom, so a walk costs what the atom tree holds, not what the file's
+// media weighs.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "telemetry/RecordingFile.h"
 
 struct AtomHeader {
     char type[4] = {};
+    uint64_t offset = 0;  // of the header
     uint64_t payloadStart = 0;
-    uint32_t payloadLength = 0;  // size minus header, in 32 bits: a size below the header wraps to a huge length
+    uint64_t payloadLength = 0;  // never past the end of the atom's container
 
     bool Is(const char* t) const { return type[0] == t[0] && type[1] == t[1] && type[2] == t[2] && type[3] == t[3]; }
     uint64_t End() const { return payloadStart + payloadLength; }
+    // Four printable characters: a type an atom can have, where zeros or noise cannot.
+    bool HasPrintableType() const;
 };
 
-// Reads the header at the file's position and leaves the position at the payload. A size field of 1
-// announces a 64-bit size, of which the low 32 bits are used.
-AtomHeader ReadAtomHeader(RecordingFile& file);
+// The header of the atom at `offset` inside a container ending at `end` (the file's length at the top
+// level). A 32-bit size of 1 announces a 64-bit size, used whole; a size of 0 runs to `end`; a size that
+// claims more than the container holds is cut at `end`. None when the header does not fit before `end`
+// or the size is smaller than the header itself.
+std::optional<AtomHeader> ReadAtomHeader(const RecordingFile& file, uint64_t offset, uint64_t end);
 
-// The first atom of one of the given types among the atoms from `position`, giving up once the atoms
-// passed over add up to `limit` bytes. Returns its payload length (0 when not found) and leaves the
-// file's position at its payload.
-uint32_t FindChild(RecordingFile& file, std::initializer_list<const char*> types, uint64_t position, uint64_t limit);
+// The first atom of one of the given types among the atoms from `position` up to `end`; none when there
+// is none or the first such atom is empty.
+std::optional<AtomHeader> FindChild(const RecordingFile& file, std::initializer_list<const char*> types,
+                                    uint64_t position, uint64_t end);
+std::optional<AtomHeader> FindChild(const RecordingFile& file, std::initializer_list<const char*> types,
+                                    const AtomHeader& parent);
 
-// FindChild along a path of types, each searched within the payload of the one before. A payload is
-// taken to end no later than its parent's; the result is the last payload length, so cut.
-uint32_t FindPath(RecordingFile& file, std::initializer_list<const char*> path, uint64_t position, uint64_t limit);
+// FindChild along a path of types, each searched within the payload of the one before.
+std::optional<AtomHeader> FindPath(const RecordingFile& file, std::initializer_list<const char*> path,
+                                   const AtomHeader& parent);
+
+// The most atoms one walk visits: far beyond any recording's, so a file of millions of empty atoms
+// ends its walk early rather than costing a read per atom.
+constexpr int kMaxAtomsPerWalk = 100000;

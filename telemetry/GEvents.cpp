@@ -5,19 +5,13 @@
 #include <cmath>
 #include <optional>
 
-#include "telemetry/TelemetryTrack.h"
-
 using namespace gevents;
 
 namespace {
 
-constexpr int kRawNoData = -128;
+bool HasData(const AccelSample& s) { return std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.z); }
 
-bool HasData(const GSensorSample& s) { return s.x != kRawNoData && s.y != kRawNoData && s.z != kRawNoData; }
-
-std::array<double, 3> InG(const GSensorSample& s, int fullScale) {
-    return {GSensorToG(s.x, fullScale), GSensorToG(s.y, fullScale), GSensorToG(s.z, fullScale)};
-}
+std::array<double, 3> Axes(const AccelSample& s) { return {s.x, s.y, s.z}; }
 
 // The speed nearest before (or at) t, or after it when after is set; none within the window.
 std::optional<double> SpeedNear(const std::vector<SpeedPoint>& speeds, double t, bool after) {
@@ -60,10 +54,10 @@ const char* GEventKindName(GEventKind kind) {
     return "harsh";
 }
 
-int GravityAxis(const std::vector<GSensorSample>& samples) {
+int GravityAxis(const std::vector<AccelSample>& samples) {
     std::array<double, 3> sum{};
     size_t count = 0;
-    for (const GSensorSample& s : samples) {
+    for (const AccelSample& s : samples) {
         if (!HasData(s)) continue;
         sum[0] += std::abs(s.x);
         sum[1] += std::abs(s.y);
@@ -77,14 +71,14 @@ int GravityAxis(const std::vector<GSensorSample>& samples) {
     return axis;
 }
 
-std::vector<GEvent> DetectGEvents(const std::vector<GSensorSample>& samples, int fullScaleG, double samplesPerMs,
+std::vector<GEvent> DetectGEvents(const std::vector<AccelSample>& samples,
                                   const std::vector<SpeedPoint>& speeds) {
     std::vector<GEvent> found;
     const int gravity = GravityAxis(samples);
-    if (gravity < 0 || !(samplesPerMs > 0) || !std::isfinite(samplesPerMs)) return found;
+    if (gravity < 0) return found;
     const int h1 = gravity == 0 ? 1 : 0;
     const int h2 = gravity == 2 ? 1 : 2;
-    const auto timeOf = [samplesPerMs](size_t i) { return double(i) / samplesPerMs; };
+    const auto timeOf = [&samples](size_t i) { return samples[i].timeMs; };
 
     // Harsh stretches: runs of samples whose horizontal magnitude exceeds the threshold.
     size_t runStart = 0, runLength = 0;
@@ -100,7 +94,7 @@ std::vector<GEvent> DetectGEvents(const std::vector<GSensorSample>& samples, int
             closeRun(i);
             continue;
         }
-        const std::array<double, 3> g = InG(samples[i], fullScaleG);
+        const std::array<double, 3> g = Axes(samples[i]);
         const double horizontal = std::hypot(g[size_t(h1)], g[size_t(h2)]);
         double largest = 0;
         for (double v : g) largest = std::max(largest, std::abs(v));
@@ -137,19 +131,13 @@ std::vector<GEvent> DetectGEvents(const std::vector<GSensorSample>& samples, int
     return merged;
 }
 
-double GpsSampleTimeMs(const VideoInfo& info, size_t i) {
-    const double rate = GpsRate(info);
-    return info.layout == kLayoutMetaTrack ? double(i) * 1000.0 / rate : double(i) * rate * 1000.0;
-}
-
-std::vector<SpeedPoint> SpeedPoints(const VideoInfo& info, const TelemetryTrack& track) {
+std::vector<SpeedPoint> SpeedPoints(const TelemetryTrack& track) {
     std::vector<SpeedPoint> speeds;
-    for (size_t i = 0; i < track.gps.size(); ++i)
-        if (track.gps[i].fixFlags & kGpsFixValid) speeds.push_back({GpsSampleTimeMs(info, i), double(track.gps[i].speedKmh)});
+    for (const GpsPoint& p : track.gps)
+        if (IsUsablePosition(p)) speeds.push_back({p.timeMs, p.speedKmh});
     return speeds;
 }
 
-std::vector<GEvent> RecordingEvents(const VideoInfo& info, const TelemetryTrack& track) {
-    return DetectGEvents(track.gsensor, GSensorFullScale(info), GSensorRatePerMs(info, track.gsensor.size()),
-                         SpeedPoints(info, track));
+std::vector<GEvent> RecordingEvents(const TelemetryTrack& track) {
+    return DetectGEvents(track.accel, SpeedPoints(track));
 }

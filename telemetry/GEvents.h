@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "telemetry/TelemetrySamples.h"
-
-struct TelemetryTrack;
+#include "telemetry/TelemetryTrack.h"
 
 namespace gevents {
 constexpr double kHarshG = 0.40;          // horizontal acceleration above this ...
@@ -30,25 +28,23 @@ struct GEvent {
     double peakG = 0;    // horizontal magnitude for harsh kinds, the largest axis value for a knock
 };
 
-// A GPS speed at a time in the recording (fixed samples only).
+// A GPS speed at a time in the recording (samples with a usable position only).
 struct SpeedPoint {
     double timeMs = 0;
     double kmh = 0;
 };
 
-// The axis (0 x, 1 y, 2 z) with the largest mean magnitude over the samples with data: the one carrying
-// gravity. -1 without such samples.
-int GravityAxis(const std::vector<GSensorSample>& samples);
+// The axis (0 x, 1 y, 2 z) with the largest mean magnitude over the samples with a reading on every axis:
+// the one carrying gravity. -1 without such samples.
+int GravityAxis(const std::vector<AccelSample>& samples);
 
-// Events of one recording's G-sensor samples, in time order. samplesPerMs is the sample rate; speeds,
-// in time order, tell the kind of a harsh stretch.
-std::vector<GEvent> DetectGEvents(const std::vector<GSensorSample>& samples, int fullScaleG, double samplesPerMs,
+// Events of one recording's accelerometer samples (time order), in time order; speeds, in time order,
+// tell the kind of a harsh stretch. A sample without a reading on an axis ends a stretch.
+std::vector<GEvent> DetectGEvents(const std::vector<AccelSample>& samples,
                                   const std::vector<SpeedPoint>& speeds = {});
 
-// The fixed GPS samples of a track as speeds at their times in the recording.
-std::vector<SpeedPoint> SpeedPoints(const VideoInfo& info, const TelemetryTrack& track);
-// Time in the recording of GPS sample i, as the player maps times to samples.
-double GpsSampleTimeMs(const VideoInfo& info, size_t i);
+// The GPS samples of a track with a usable position as speeds at their times in the recording.
+std::vector<SpeedPoint> SpeedPoints(const TelemetryTrack& track);
 
-// The events of a decoded recording.
-std::vector<GEvent> RecordingEvents(const VideoInfo& info, const TelemetryTrack& track);
+// The events of a recording's track.
+std::vector<GEvent> RecordingEvents(const TelemetryTrack& track);

@@ -24,6 +24,7 @@ bool RecordingFile::Open(const std::string& path) {
     m_length = uint64_t(st.st_size);
     m_position = 0;
     m_windowLength = 0;
+    m_fileReads = m_fileBytesRead = 0;
     return true;
 }
 
@@ -39,9 +40,11 @@ size_t RecordingFile::ReadFromFile(uint64_t offset, uint8_t* out, size_t want) c
     size_t got = 0;
     while (got < want) {
         const ssize_t r = ::pread(m_fd, out + got, want - got, off_t(offset + got));
+        ++m_fileReads;
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) break;
         got += size_t(r);
+        m_fileBytesRead += uint64_t(r);
     }
     return got;
 }

@@ -26,6 +26,11 @@ public:
     // Reads at an absolute offset without moving the position.
     size_t ReadAt(uint64_t offset, void* buffer, size_t n) const;
 
+    // What reading has cost since the file was opened: reads made from the file and the bytes they
+    // brought (the window's read-ahead included).
+    uint64_t FileReads() const { return m_fileReads; }
+    uint64_t FileBytesRead() const { return m_fileBytesRead; }
+
 private:
     // The reader asks for many small pieces that lie close together (atom headers, small atoms); they are
     // served from one window of the file read ahead of the first of them.
@@ -38,4 +43,6 @@ private:
     mutable uint8_t m_window[kWindowSize];
     mutable uint64_t m_windowStart = 0;
     mutable size_t m_windowLength = 0;  // 0: nothing held
+    mutable uint64_t m_fileReads = 0;
+    mutable uint64_t m_fileBytesRead = 0;
 };

@@ -39,10 +39,8 @@ double NmeaToDegrees(double v) {
     return d + (q - d) * 100.0 / 60.0;
 }
 
-bool HasBlockPosition(const GpsSample& s) { return !(s.latitude / 100.0 >= 200.0 || s.longitude / 100.0 >= 200.0); }
-
-bool HasUsableFix(const GpsSample& s, int layout) {
-    return (s.fixFlags & kGpsFixValid) != 0 && (layout != kLayoutBlocks || HasBlockPosition(s));
+double GSensorReadingG(int8_t reading, int fullScale) {
+    return reading == -128 ? std::nan("") : GSensorToG(reading, fullScale);
 }
 
 int GSensorFullScale(const VideoInfo& info) { return info.gsensorAttr[1] == 0 ? 8 : info.gsensorAttr[1]; }

@@ -1,4 +1,5 @@
-// Telemetry records shared by the reader, the track plotting, KML and the G-sensor curve.
+// The camera's own records and recording facts: what its readers decode into the telemetry model
+// (TelemetryTrack.h), which every consumer reads instead.
 #pragma once
 
 #include <bit>
@@ -71,19 +72,17 @@ struct GSensorSample {
 };
 static_assert(sizeof(GSensorSample) == 3);
 
-// ddmm.mmmm (or dddmm.mmmm) to decimal degrees; negative values keep their sign.
+// ddmm.mmmm (or dddmm.mmmm) to decimal degrees; negative values keep their sign. The one conversion of
+// such values.
 double NmeaToDegrees(double v);
-
-// Layout-0 samples at 200 degrees or more (latitude or longitude / 100) carry no usable position.
-bool HasBlockPosition(const GpsSample& s);
-// The sample has its fix flag and, for layout 0, a usable position.
-bool HasUsableFix(const GpsSample& s, int layout);
 
 inline int HeadingDegrees(const GpsSample& s) { return s.headingHalf * 2; }
 
 // Full-scale range in g of a recording's G-sensor (8 when the attribute byte is 0).
 int GSensorFullScale(const VideoInfo& info);
 inline double GSensorToG(int8_t reading, int fullScale) { return reading * double(fullScale) / 128.0; }
+// A reading in g; NaN for -128, the camera's mark of an axis without a reading.
+double GSensorReadingG(int8_t reading, int fullScale);
 
 // GPS samples per second of the recording's track.
 int GpsRate(const VideoInfo& info);

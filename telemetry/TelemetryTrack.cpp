@@ -1,26 +1,28 @@
 #include "telemetry/TelemetryTrack.h"
 
-#include "telemetry/CTarvo3gpParser.h"
-#include "telemetry/RecordingFile.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
-namespace {
-
-// The block at offset/size when it lies inside the file, else nothing.
-std::vector<uint8_t> ReadBlock(const RecordingFile& file, uint64_t offset, uint32_t size) {
-    if (size == 0 || offset > file.GetLength() || size > file.GetLength() - offset) return {};
-    std::vector<uint8_t> block(size);
-    file.ReadAt(offset, block.data(), block.size());
-    return block;
+bool IsUsablePosition(const GpsPoint& p) {
+    return p.fix && std::isfinite(p.latitude) && std::isfinite(p.longitude) && std::abs(p.latitude) <= 90 &&
+           std::abs(p.longitude) <= 180 && !(p.latitude == 0 && p.longitude == 0);
 }
 
-}  // namespace
+double EvenSampleTimeMs(size_t i, double rateHz) { return double(i) * 1000.0 / rateHz; }
 
-bool ReadTelemetryTrack(const std::string& path, const VideoInfo& info, TelemetryTrack& track) {
-    track = {};
-    RecordingFile file;
-    if (info.layout == kLayoutMetaTrack) return ReadMetaTrackSamples(file, path, info.metaChunks, track.gps, track.gsensor);
-    if (info.layout != kLayoutBlocks || !file.Open(path)) return false;
-    track.gps = GpsSamplesFromBlock(ReadBlock(file, info.gpsOffset, info.gpsSize));
-    track.gsensor = GSensorSamplesFromBlock(ReadBlock(file, info.gsensorOffset, info.gsensorSize));
-    return true;
+int64_t EvenSampleIndex(double timeMs, double rateHz) {
+    if (!(rateHz > 0)) return 0;
+    const double i = std::trunc(timeMs * rateHz / 1000.0);
+    constexpr double kLimit = double(std::numeric_limits<int32_t>::max());
+    if (!(i < kLimit)) return int64_t(kLimit);
+    if (!(i > -kLimit)) return -int64_t(kLimit);
+    return int64_t(i);
+}
+
+int64_t GpsIndexAt(const TelemetryTrack& track, double timeMs) {
+    if (track.gpsRateHz > 0) return EvenSampleIndex(timeMs, track.gpsRateHz);
+    const auto after = std::upper_bound(track.gps.begin(), track.gps.end(), timeMs,
+                                        [](double t, const GpsPoint& p) { return t < p.timeMs; });
+    return int64_t(after - track.gps.begin()) - 1;
 }

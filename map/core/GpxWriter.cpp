@@ -23,13 +23,12 @@ std::string UtcTimeText(int64_t ms) {
     return text + "Z";
 }
 
-std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsSample>& samples) {
+std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsPoint>& gps) {
     const bool timed = entry.info.startTime != 0;
-    const int rate = GpsRate(entry.info);
     std::vector<GpxPoint> points;
-    for (const TrackPoint& p : ExportedPoints(entry.info.layout, samples)) {
-        GpxPoint g{p.latitude, p.longitude, p.altitude, p.speedKmh, std::nullopt};
-        if (timed) g.utcMs = entry.info.startTime * 1000 + static_cast<int64_t>(p.sampleIndex) * 1000 / rate;
+    for (const GpsPoint& p : ExportedPoints(gps)) {
+        GpxPoint g{p.latitude, p.longitude, p.altitudeM, p.speedKmh, std::nullopt};
+        if (timed) g.utcMs = entry.info.startTime * 1000 + static_cast<int64_t>(p.timeMs);
         points.push_back(g);
     }
     return GpxTrackDocument(entry.fileName, timed ? std::optional<int64_t>(entry.info.startTime * 1000) : std::nullopt,
@@ -53,7 +52,7 @@ std::string GpxTrackDocument(const std::string& trackName, std::optional<int64_t
     g += "  </metadata>\n  <trk>\n    <name>" + name + "</name>\n    <trkseg>\n";
     for (const GpxPoint& p : points) {
         g += "      <trkpt lat=\"" + FormatFixed6(p.latitude) + "\" lon=\"" + FormatFixed6(p.longitude) + "\">\n";
-        g += "        <ele>" + std::to_string(p.altitude) + "</ele>\n";
+        if (p.altitudeM) g += "        <ele>" + FormatShort(*p.altitudeM) + "</ele>\n";
         if (p.utcMs) {
             const std::string when = UtcTimeText(*p.utcMs);
             if (!when.empty()) g += "        <time>" + when + "</time>\n";
@@ -68,8 +67,8 @@ std::string GpxTrackDocument(const std::string& trackName, std::optional<int64_t
     return g;
 }
 
-bool ExportGpx(const std::string& folder, const RecordingEntry& entry, const std::vector<GpsSample>& samples,
+bool ExportGpx(const std::string& folder, const RecordingEntry& entry, const std::vector<GpsPoint>& gps,
                std::string& path) {
     path = JoinOutputPath(folder, TrackFileName(entry, ".GPX"));
-    return WriteWholeFile(path, GpxDocument(entry, samples));
+    return WriteWholeFile(path, GpxDocument(entry, gps));
 }

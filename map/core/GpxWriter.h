@@ -8,20 +8,21 @@
 #include <vector>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "telemetry/TelemetrySamples.h"
+#include "telemetry/TelemetryTrack.h"
 
 // "YYYY-MM-DDThh:mm:ssZ", with ".mmm" before the "Z" when ms is not a whole second; empty when the
 // platform cannot convert the time.
 std::string UtcTimeText(int64_t msSince1970);
 
-std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsSample>& samples);
+// The samples with a usable position, each at the recording's start plus its time in the recording.
+std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsPoint>& gps);
 
 // One track point of any source, its UTC time in milliseconds since 1970 when it has one.
 struct GpxPoint {
     double latitude = 0;  // decimal degrees
     double longitude = 0;
-    int32_t altitude = 0;
-    int16_t speedKmh = 0;
+    std::optional<double> altitudeM;
+    double speedKmh = 0;
     std::optional<int64_t> utcMs;
 };
 // The same document for points gathered elsewhere (several recordings, part of one).
@@ -29,5 +30,5 @@ std::string GpxTrackDocument(const std::string& name, std::optional<int64_t> sta
                              const std::vector<GpxPoint>& points);
 
 // Like ExportKml, under TrackFileName(entry, ".GPX").
-bool ExportGpx(const std::string& folder, const RecordingEntry& entry, const std::vector<GpsSample>& samples,
+bool ExportGpx(const std::string& folder, const RecordingEntry& entry, const std::vector<GpsPoint>& gps,
                std::string& path);

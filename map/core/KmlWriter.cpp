@@ -20,7 +20,7 @@ std::string DescriptionTime(int64_t startTime) {
 
 }  // namespace
 
-std::string KmlDocument(const RecordingEntry& entry, const std::vector<GpsSample>& samples) {
+std::string KmlDocument(const RecordingEntry& entry, const std::vector<GpsPoint>& gps) {
     std::string k;
     k += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n  <Document>\n";
     k += "    <name>" + XmlText(entry.fileName) + "</name>\n";
@@ -34,14 +34,15 @@ std::string KmlDocument(const RecordingEntry& entry, const std::vector<GpsSample
          "</description>\n";
     k += "      <styleUrl>#blueLine</styleUrl>\n      <LineString>\n        <altitudeMode>relative</altitudeMode>\n"
          "        <coordinates>\n";
-    for (const TrackPoint& p : ExportedPoints(entry.info.layout, samples))
-        k += FormatFixed6(p.longitude) + "," + FormatFixed6(p.latitude) + "," + std::to_string(p.altitude) + "\n";
+    for (const GpsPoint& p : ExportedPoints(gps))
+        k += FormatFixed6(p.longitude) + "," + FormatFixed6(p.latitude) + "," +
+             FormatShort(p.altitudeM.value_or(0)) + "\n";
     k += "\n        </coordinates>\n      </LineString>\n    </Placemark>\n  </Document>\n</kml>\n";
     return k;
 }
 
-bool ExportKml(const std::string& folder, const RecordingEntry& entry, const std::vector<GpsSample>& samples,
+bool ExportKml(const std::string& folder, const RecordingEntry& entry, const std::vector<GpsPoint>& gps,
                std::string& path) {
     path = JoinOutputPath(folder, TrackFileName(entry, ".KML"));
-    return WriteWholeFile(path, KmlDocument(entry, samples));
+    return WriteWholeFile(path, KmlDocument(entry, gps));
 }

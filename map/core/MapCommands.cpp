@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "telemetry/TelemetrySamples.h"
+
 const char* MapPageUrl(int mapType) {
     return mapType == kMapChina ? "file:///res/BMap.html" : "file:///res/gmap_ja.html";
 }
@@ -14,9 +16,13 @@ std::string FormatFixed6(double v) {
     return std::string(buf, r.ptr);
 }
 
-double BlockCoordinateToDegrees(double q) {
-    const double d = std::trunc(q);
-    return d + (q - d) * 100.0 / 60.0;
+std::string FormatShort(double v) {
+    if (std::isfinite(v) && v == std::trunc(v) && std::abs(v) < 1e15) return std::to_string(int64_t(v));
+    std::string s = FormatFixed6(v);
+    if (s.find('.') == std::string::npos) return s;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
 }
 
 namespace {
@@ -33,8 +39,8 @@ std::string PathDrivedDeleteCommand() { return "pathdrived_delete()"; }
 
 std::string PositionCommand(double lat, double lon, bool alreadyDegrees) {
     if (!alreadyDegrees) {
-        lat = BlockCoordinateToDegrees(lat);
-        lon = BlockCoordinateToDegrees(lon);
+        lat = NmeaToDegrees(lat * 100.0);
+        lon = NmeaToDegrees(lon * 100.0);
     }
     return MovposCommand(lat, lon);
 }

@@ -3,67 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <optional>
-#include <utility>
 
 #include "catalogue/CRecordingCatalog.h"
 #include "map/core/MapCommands.h"
-#include "telemetry/CTarvo3gpParser.h"
-#include "telemetry/RecordingFile.h"
-
-double g_lastIndex = 0;
-double g_lastTimeMs = 0;
-int g_lastShownIndex = 0;
-double g_lastSentLatitude = 0;
-double g_lastSentLongitude = 0;
-
-namespace {
-
-bool HasFix(const GpsSample& s) { return (s.fixFlags & kGpsFixValid) != 0; }
-
-using MapPoint = std::pair<double, double>;  // latitude, longitude in degrees
-
-// Where a sample goes on the map, in degrees: block-layout values are divided by 100 and converted.
-// None without a fix, at 0°,0° (a receiver that has no position yet) or, for blocks, at 200 and above.
-std::optional<MapPoint> SampleMapPoint(const GpsSample& s, bool blockLayout) {
-    if (!HasFix(s) || (s.latitude == 0 && s.longitude == 0)) return std::nullopt;
-    if (!blockLayout) return MapPoint{s.latitude, s.longitude};
-    const double lat = s.latitude / 100;
-    const double lon = s.longitude / 100;
-    if (lat >= 200 || lon >= 200) return std::nullopt;
-    return MapPoint{BlockCoordinateToDegrees(lat), BlockCoordinateToDegrees(lon)};
-}
-
-// A block of size bytes at offset lies inside a file of length bytes (no overflow on hostile values).
-bool FitsInFile(uint64_t offset, uint64_t size, uint64_t length) {
-    return size <= length && offset <= length - size;
-}
-
-bool ReadBlock(const RecordingFile& file, uint64_t offset, uint32_t size, std::vector<uint8_t>& out) {
-    if (size == 0 || !FitsInFile(offset, size, file.GetLength())) return false;
-    out.assign(size, 0);
-    return file.ReadAt(offset, out.data(), size) == size;
-}
-
-}  // namespace
+#include "telemetry/ReaderRegistry.h"
 
 void CTrackPlotter::Attach(IGSensorFeedView* curve, IMapView* map, ISpeedReadoutView* speed) {
     m_curve = curve;
     m_map = map;
     m_speed = speed;
-}
-
-int CTrackPlotter::LoadTelemetry(int entry) {
-    const auto& entries = m_catalog.Entries();
-    if (entry < 0 || size_t(entry) >= entries.size()) return 0;
-    switch (entries[size_t(entry)].info.layout) {
-        case kLayoutBlocks:
-            return LoadBlockTelemetry(entry);
-        case kLayoutMetaTrack:
-            return LoadMetaTrackTelemetry(entry);
-        default:
-            return 0;
-    }
 }
 
 void CTrackPlotter::ClearMapLines() {
@@ -72,83 +20,30 @@ void CTrackPlotter::ClearMapLines() {
     m_map->ExecuteScript(PathDeleteCommand());
 }
 
-// Empties the map's lines and the telemetry held for the previous recording.
-void CTrackPlotter::ForgetTelemetry(int entry) {
+int CTrackPlotter::LoadTelemetry(int entry) {
+    const auto& entries = m_catalog.Entries();
+    if (entry < 0 || size_t(entry) >= entries.size()) return 0;
+    const RecordingEntry& e = entries[size_t(entry)];
+    if (!ReaderForLayout(e.info.layout)) return 0;
     ClearMapLines();
-    m_gpsBlock.clear();
-    m_gsensorBlock.clear();
-    m_gpsBlockSize = 0;
-    m_gsensorBlockSize = 0;
-    m_gpsSamples.clear();
-    m_gsensorSamples.clear();
     m_currentEntry = entry;
-}
-
-int CTrackPlotter::LoadBlockTelemetry(int entry) {
-    const RecordingEntry& e = m_catalog.Entries()[size_t(entry)];
-    ForgetTelemetry(entry);
-
-    RecordingFile file;
-    if (!file.Open(e.Path())) return 0;
-    if (m_curve) m_curve->ClearSamples();
-
-    // A block that does not lie inside the file is not read and counts as empty.
-    if (ReadBlock(file, e.info.gsensorOffset, e.info.gsensorSize, m_gsensorBlock)) {
-        m_gsensorBlockSize = e.info.gsensorSize;
-        if (m_curve) FeedCurve(e.info, GSensorSamplesFromBlock(m_gsensorBlock));
-    } else {
-        m_gsensorBlock.clear();
-    }
-
-    if (ReadBlock(file, e.info.gpsOffset, e.info.gpsSize, m_gpsBlock)) {
-        m_gpsBlockSize = e.info.gpsSize;
-        m_gpsRate = e.info.gpsAttr[0] != 0 ? e.info.gpsAttr[0] : 1.0;
-        PlotFullTrack();
-    } else {
-        m_gpsBlock.clear();
-    }
-    file.Close();
+    // A recording that cannot be read leaves the curve as it was and counts as having no telemetry.
+    if (!ReadTelemetryTrack(e.Path(), e.info, m_track)) return 0;
+    if (m_curve) FeedCurve();
+    PlotFullTrack();
     return 1;
 }
 
-int CTrackPlotter::LoadMetaTrackTelemetry(int entry) {
-    const RecordingEntry& e = m_catalog.Entries()[size_t(entry)];
-    ForgetTelemetry(entry);
-
-    RecordingFile file;
-    ReadMetaTrackSamples(file, e.Path(), e.info.metaChunks, m_gpsSamples, m_gsensorSamples);
-
-    if (m_curve) {
-        if (!m_gsensorSamples.empty()) {
-            m_gsensorBlockSize = uint32_t(m_gsensorSamples.size());
-            FeedCurve(e.info, m_gsensorSamples);
-        } else {
-            m_curve->ClearSamples();
-        }
-    }
-
-    if (!e.info.metaChunks.empty() && !m_gpsSamples.empty()) {
-        m_gpsRate = e.info.gpsAttr[0] != 0 ? e.info.gpsAttr[0] : 5.0;
-        PlotFullTrack();
-    }
-    return 1;
-}
-
-std::optional<std::pair<double, double>> CTrackPlotter::MapPointAt(size_t i) const {
-    return SampleMapPoint(GpsAt(i), Layout() == kLayoutBlocks);
-}
-
-// Every sample with a position joins the full track; the map centres on the first of them.
+// Every sample with a usable position joins the full track; the map centres on the first of them.
 void CTrackPlotter::PlotFullTrack() {
     if (!m_map) return;
-    std::optional<MapPoint> first;
-    for (size_t i = 0; i < GpsCount(); ++i) {
-        const auto point = MapPointAt(i);
-        if (!point) continue;
-        if (!first) first = point;
-        m_map->ExecuteScript(PathPlotCommand(point->first, point->second));
+    const GpsPoint* first = nullptr;
+    for (const GpsPoint& p : m_track.gps) {
+        if (!IsUsablePosition(p)) continue;
+        if (!first) first = &p;
+        m_map->ExecuteScript(PathPlotCommand(p.latitude, p.longitude));
     }
-    if (first) m_map->SendPosition(first->first, first->second, true);
+    if (first) m_map->SendPosition(first->latitude, first->longitude, true);
 }
 
 int CTrackPlotter::ShowMapAt(int64_t timeMs) {
@@ -158,71 +53,54 @@ int CTrackPlotter::ShowMapAt(int64_t timeMs) {
     if (GpsCount() == 0) return 1;
     RebuildDrivenTrack(uint32_t(std::max<int64_t>(timeMs, 0)));
     const int idx = SampleIndexForTime(double(timeMs));
-    g_lastIndex = idx;
-    g_lastTimeMs = double(timeMs);
+    m_state.lastIndex = idx;
+    m_state.lastTimeMs = double(timeMs);
     if (idx < 0 || size_t(idx) >= GpsCount()) return 1;
-    g_lastShownIndex = idx;
-    if (const auto point = MapPointAt(size_t(idx))) SendMarker(*point);
+    m_state.lastShownIndex = idx;
+    if (IsUsablePosition(m_track.gps[size_t(idx)])) SendMarker(m_track.gps[size_t(idx)]);
     return 1;
 }
 
-void CTrackPlotter::SendMarker(const std::pair<double, double>& point) {
-    m_map->SendPosition(point.first, point.second, true);
-    g_lastSentLatitude = point.first;
-    g_lastSentLongitude = point.second;
+void CTrackPlotter::SendMarker(const GpsPoint& p) {
+    m_map->SendPosition(p.latitude, p.longitude, true);
+    m_state.lastSentLatitude = p.latitude;
+    m_state.lastSentLongitude = p.longitude;
 }
 
-void CTrackPlotter::FeedCurve(const VideoInfo& info, const std::vector<GSensorSample>& samples) {
+// The curve draws the camera's readings: the model's g values are given back in 1/128 of the full scale.
+void CTrackPlotter::FeedCurve() {
     m_curve->ClearSamples();
-    m_curve->SetScale(info.gsensorAttr[1], 2.0);
+    if (m_track.accel.empty()) return;
+    const int range = int(std::lround(m_track.accelRangeG));
+    const auto reading = [range](double g) {
+        return std::isfinite(g) && range > 0 ? int8_t(std::clamp(std::lround(g * 128.0 / range), -128L, 127L))
+                                             : int8_t(-128);
+    };
+    m_curve->SetScale(range, 2.0);
     m_curve->ClearSamples();
-    for (const GSensorSample& s : samples) m_curve->AddSample(s.x, s.y, s.z);
+    for (const AccelSample& s : m_track.accel) m_curve->AddSample(reading(s.x), reading(s.y), reading(s.z));
     m_curve->UpdateDuration();
-    m_curve->SetSampleRate(GSensorRatePerMs(info, samples.size()));
+    m_curve->SetSampleRate(m_track.accelRateHz / 1000.0);
     m_curve->SetPixelsPerMs(0.01);
     m_curve->SetSpanMode(2);
 }
 
-int CTrackPlotter::Layout() const {
-    const auto& entries = m_catalog.Entries();
-    if (m_currentEntry < 0 || size_t(m_currentEntry) >= entries.size()) return -1;
-    return entries[size_t(m_currentEntry)].info.layout;
-}
-
 size_t CTrackPlotter::GpsCount() const {
-    if (m_catalog.IsEmpty()) return 0;
-    switch (Layout()) {
-        case kLayoutBlocks:
-            return std::min<size_t>(m_gpsBlockSize, m_gpsBlock.size()) / GpsSample::kSize;
-        case kLayoutMetaTrack:
-            return m_gpsSamples.size();
-        default:
-            return 0;
-    }
-}
-
-GpsSample CTrackPlotter::GpsAt(size_t i) const {
-    if (Layout() == kLayoutBlocks) return GpsSample::FromBytes(m_gpsBlock.data() + i * GpsSample::kSize);
-    return m_gpsSamples[i];
+    return m_catalog.IsEmpty() || m_currentEntry < 0 ? 0 : m_track.gps.size();
 }
 
 int CTrackPlotter::SampleIndexForTime(double timeMs) const {
-    if (!(m_gpsRate > 0)) return 0;
-    if (Layout() != kLayoutBlocks && Layout() != kLayoutMetaTrack) return 0;
-    const double idx = std::trunc(timeMs * m_gpsRate / 1000);
-    if (!(idx < double(INT_MAX))) return INT_MAX;
-    if (!(idx > double(INT_MIN))) return INT_MIN;
-    return int(idx);
+    return int(std::clamp<int64_t>(GpsIndexAt(m_track, timeMs), INT_MIN, INT_MAX));
 }
 
 bool CTrackPlotter::HasFixAt(int64_t timeMs) const {
     const int idx = SampleIndexForTime(double(timeMs));
-    return idx >= 0 && size_t(idx) < GpsCount() && HasUsableFix(GpsAt(size_t(idx)), Layout());
+    return idx >= 0 && size_t(idx) < GpsCount() && IsUsablePosition(m_track.gps[size_t(idx)]);
 }
 
 int CTrackPlotter::UpdateAtTime(int64_t timeMs, bool updateGSensor, bool updateMap) {
     const size_t count = GpsCount();
-    if (updateGSensor && m_curve && m_gsensorBlockSize != 0) {
+    if (updateGSensor && m_curve && !m_track.accel.empty()) {
         m_curve->SetStopped(false);
         m_curve->SetPosition(uint32_t(uint64_t(timeMs)));
     }
@@ -232,9 +110,9 @@ int CTrackPlotter::UpdateAtTime(int64_t timeMs, bool updateGSensor, bool updateM
     }
     const double t = double(timeMs);
     const int idx = SampleIndexForTime(t);
-    const bool jump = idx < g_lastIndex || timeMs == 0 || t - g_lastTimeMs > kJumpThresholdMs;
-    g_lastIndex = idx;
-    g_lastTimeMs = t;
+    const bool jump = idx < m_state.lastIndex || timeMs == 0 || t - m_state.lastTimeMs > kJumpThresholdMs;
+    m_state.lastIndex = idx;
+    m_state.lastTimeMs = t;
     if (jump) {
         // A start, a seek or a step back: the driven line is drawn again up to the time, and the
         // time's sample is shown at once.
@@ -242,35 +120,35 @@ int CTrackPlotter::UpdateAtTime(int64_t timeMs, bool updateGSensor, bool updateM
             RebuildDrivenTrack(uint32_t(std::max<int64_t>(timeMs, 0)));
         else if (m_map)
             m_map->ExecuteScript(PathDrivedDeleteCommand());
-        g_lastShownIndex = -1;
-        g_lastSentLatitude = g_lastSentLongitude = std::nan("");
+        m_state.lastShownIndex = -1;
+        m_state.lastSentLatitude = m_state.lastSentLongitude = std::nan("");
     }
     if (idx < 0 || size_t(idx) >= count) return 0;
 
-    const GpsSample s = GpsAt(size_t(idx));
-    if (!HasFix(s) && m_speed) m_speed->SetSpeed(false, 0);
-    if (idx != 0 && idx == g_lastShownIndex) return 1;
-    g_lastShownIndex = idx;
-    if (!HasFix(s)) return 1;
-    if (m_speed) m_speed->SetSpeed(true, s.speedKmh);
+    const GpsPoint& s = m_track.gps[size_t(idx)];
+    const bool usable = IsUsablePosition(s);
+    if (!usable && m_speed) m_speed->SetSpeed(false, 0);
+    if (idx != 0 && idx == m_state.lastShownIndex) return 1;
+    m_state.lastShownIndex = idx;
+    // A fix flag without a usable position shows nothing either, and the time counts as without one.
+    if (!usable) return s.fix ? 0 : 1;
+    if (m_speed) m_speed->SetSpeed(true, int(std::lround(s.speedKmh)));
     if (!updateMap || !m_map) return 1;
-
-    const auto point = MapPointAt(size_t(idx));
-    if (!point) return 0;  // a fix without a usable position
     // The marker moves when either coordinate changed.
-    if (point->first == g_lastSentLatitude && point->second == g_lastSentLongitude) return 1;
-    SendMarker(*point);
+    if (s.latitude == m_state.lastSentLatitude && s.longitude == m_state.lastSentLongitude) return 1;
+    SendMarker(s);
     return 1;
 }
 
 int CTrackPlotter::RebuildDrivenTrack(uint32_t timeMs) {
-    if (m_gpsRate == 0) m_gpsRate = 1;
     if (m_catalog.IsEmpty()) return 0;
     const int idx = SampleIndexForTime(double(timeMs));
     if (!m_map) return 1;
     m_map->ExecuteScript(PathDrivedDeleteCommand());
     const size_t end = std::min(size_t(std::max(idx, 0)), GpsCount());
-    for (size_t i = 0; i < end; ++i)
-        if (const auto point = MapPointAt(i)) m_map->ExecuteScript(PathDrivedPlotCommand(point->first, point->second));
+    for (size_t i = 0; i < end; ++i) {
+        const GpsPoint& p = m_track.gps[i];
+        if (IsUsablePosition(p)) m_map->ExecuteScript(PathDrivedPlotCommand(p.latitude, p.longitude));
+    }
     return 1;
 }

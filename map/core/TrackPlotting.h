@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/CatalogueViews.h"
-#include "telemetry/TelemetrySamples.h"
+#include "map/core/TelemetryViews.h"
+#include "telemetry/TelemetryTrack.h"
 
 class CRecordingCatalog;
 
@@ -34,13 +34,15 @@ public:
 
 constexpr double kJumpThresholdMs = 3000;
 
-// Last-shown state of the per-time update; process-wide, survives recording changes (the jump rule
-// re-synchronises it).
-extern double g_lastIndex;
-extern double g_lastTimeMs;
-extern int g_lastShownIndex;
-extern double g_lastSentLatitude;
-extern double g_lastSentLongitude;
+// Last-shown state of the per-time update. It survives recording changes: the jump rule re-synchronises
+// it at the start of the next recording.
+struct TrackPlotterState {
+    double lastIndex = 0;         // sample index accepted by the last update
+    double lastTimeMs = 0;        // playback time of the last accepted update
+    int lastShownIndex = 0;       // sample index last shown on the instruments
+    double lastSentLatitude = 0;  // the marker's last position, degrees
+    double lastSentLongitude = 0;
+};
 
 class CTrackPlotter {
 public:
@@ -50,7 +52,7 @@ public:
     void Attach(IGSensorFeedView* curve, IMapView* map, ISpeedReadoutView* speed);
 
     // Reads the telemetry of entry into this object, feeds the curve and draws the whole track.
-    // 0 for an index outside the list, an unknown layout or a recording that cannot be opened.
+    // 0 for an index outside the list, a layout no reader knows or a recording that cannot be opened.
     int LoadTelemetry(int entry);
     // 1 when the position is shown or unchanged, 0 when the time has no GPS position.
     int UpdateAtTime(int64_t timeMs, bool updateGSensor, bool updateMap);
@@ -59,29 +61,23 @@ public:
     // Draws the current recording on the map afresh: the whole track, the driven line up to timeMs
     // and the marker at its sample (for a map that was switched on). 0 without a map or a recording.
     int ShowMapAt(int64_t timeMs);
+    // The GPS sample in force at timeMs (may lie past the last sample, or be -1).
     int SampleIndexForTime(double timeMs) const;
-    // The GPS sample at timeMs has a fix with a usable position: what the GPS indicator shows.
+    // The GPS sample at timeMs has a usable position: what the GPS indicator shows.
     bool HasFixAt(int64_t timeMs) const;
 
     int CurrentEntry() const { return m_currentEntry; }
-    double GpsRate() const { return m_gpsRate; }
-    uint32_t GpsBlockSize() const { return m_gpsBlockSize; }
-    uint32_t GSensorBlockSize() const { return m_gsensorBlockSize; }
-    const std::vector<GpsSample>& GpsSamples() const { return m_gpsSamples; }
+    double GpsRate() const { return m_track.gpsRateHz; }
+    // The telemetry of the current recording, as its reader gave it.
+    const TelemetryTrack& Track() const { return m_track; }
+    const TrackPlotterState& State() const { return m_state; }
 
 private:
-    int LoadBlockTelemetry(int entry);
-    int LoadMetaTrackTelemetry(int entry);
-    void FeedCurve(const VideoInfo& info, const std::vector<GSensorSample>& samples);
+    void FeedCurve();
     void ClearMapLines();
     void PlotFullTrack();
-    void SendMarker(const std::pair<double, double>& point);
-    // Sample i's map position in degrees; none without a usable fix.
-    std::optional<std::pair<double, double>> MapPointAt(size_t i) const;
-    void ForgetTelemetry(int entry);
-    int Layout() const;
+    void SendMarker(const GpsPoint& p);
     size_t GpsCount() const;
-    GpsSample GpsAt(size_t i) const;
 
     const CRecordingCatalog& m_catalog;
     IGSensorFeedView* m_curve = nullptr;
@@ -89,11 +85,6 @@ private:
     ISpeedReadoutView* m_speed = nullptr;
 
     int m_currentEntry = -1;
-    std::vector<uint8_t> m_gpsBlock;
-    uint32_t m_gpsBlockSize = 0;
-    std::vector<uint8_t> m_gsensorBlock;
-    uint32_t m_gsensorBlockSize = 0;  // meta-track layout: the G sample count
-    std::vector<GpsSample> m_gpsSamples;
-    std::vector<GSensorSample> m_gsensorSamples;
-    double m_gpsRate = 0;
+    TelemetryTrack m_track;
+    TrackPlotterState m_state;
 };

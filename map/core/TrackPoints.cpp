@@ -2,25 +2,12 @@
 
 #include <cstdio>
 
-#include "map/core/MapCommands.h"
 #include "telemetry/LocalTime.h"
 
-bool BlockPositionToDegrees(double& lat, double& lon) {
-    lat = BlockCoordinateToDegrees(lat / 100.0);
-    lon = BlockCoordinateToDegrees(lon / 100.0);
-    return lat < 200.0 && lon < 200.0;
-}
-
-std::vector<TrackPoint> ExportedPoints(int layout, const std::vector<GpsSample>& samples) {
-    std::vector<TrackPoint> points;
-    if (layout != kLayoutBlocks && layout != kLayoutMetaTrack) return points;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const GpsSample& s = samples[i];
-        if (!(s.fixFlags & kGpsFixValid)) continue;
-        double lat = s.latitude, lon = s.longitude;
-        if (layout == kLayoutBlocks && !BlockPositionToDegrees(lat, lon)) continue;
-        points.push_back({i, lat, lon, s.altitude, s.speedKmh});
-    }
+std::vector<GpsPoint> ExportedPoints(const std::vector<GpsPoint>& gps) {
+    std::vector<GpsPoint> points;
+    for (const GpsPoint& p : gps)
+        if (IsUsablePosition(p)) points.push_back(p);
     return points;
 }
 

@@ -6,23 +6,11 @@
 #include <vector>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "telemetry/TelemetrySamples.h"
+#include "telemetry/TelemetryTrack.h"
 
-struct TrackPoint {
-    size_t sampleIndex = 0;  // position of the sample in the recording's track
-    double latitude = 0;     // decimal degrees
-    double longitude = 0;
-    int32_t altitude = 0;
-    int16_t speedKmh = 0;
-};
-
-// Divides both block-layout values by 100 and converts them to degrees; true when both results are
-// below 200.
-bool BlockPositionToDegrees(double& lat, double& lon);
-
-// Fixed samples in track order. Block layout: converted, those failing BlockPositionToDegrees left
-// out. Meta-track layout: as stored. Other layouts: none.
-std::vector<TrackPoint> ExportedPoints(int layout, const std::vector<GpsSample>& samples);
+// The samples with a usable position (IsUsablePosition), in track order: the points every exported
+// track holds.
+std::vector<GpsPoint> ExportedPoints(const std::vector<GpsPoint>& gps);
 
 // fileName without its last 4 characters, then the local start time as "_%Y_%m_%d_%H-%M-%S" (empty
 // when it cannot be converted), then the extension (".KML", ".GPX").

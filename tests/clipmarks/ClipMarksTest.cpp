@@ -178,7 +178,6 @@ cliptest::FixtureCard BuildLargeCard(const std::string& root) {
     cliptest::FixtureCard card = cliptest::BuildFixtureCard(root);
     for (size_t i : {0u, 1u}) cliptest::PadWithSparseFree(card.entries[i].Path(), 4 * kGiB);
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!catalog.Load(root)) throw std::runtime_error("the grown card does not scan");
     card.entries = catalog.Entries();
     return card;

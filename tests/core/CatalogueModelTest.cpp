@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "tests/core/FakeViews.h"
 
 namespace {
 
@@ -22,15 +21,9 @@ RecordingEntry Entry(const std::string& name, int64_t start, uint32_t durationMs
 }
 
 struct Catalogue {
-    FakeGroupList groups;
-    FakeFileList files;
-    FakeCurve curve;
-    FakeMap map;
-    FakeMainWindow main;
     CRecordingCatalog catalog;
 
     explicit Catalogue(std::vector<RecordingEntry> entries) {
-        catalog.Init(&groups, &files, &curve, &map, &main);
         ScanOutcome outcome;
         outcome.sourceExists = true;
         outcome.entries = std::move(entries);
@@ -156,33 +149,7 @@ TEST(CatalogueSorting, ByStartTimeStable) {
     }
 }
 
-TEST(CatalogueLists, FilledFromGroupsAndRows) {
-    auto first = Entry("FILE0001.MOV", k10h, 60000, 10, kLockManual);
-    first.info.width = 1280;
-    first.info.height = 720;
-    auto second = Entry("FILE0002.MOV", k10h + 60, 30000, 20);
-    second.subFolder = "";
-    Catalogue cat({second, first});
-    ASSERT_EQ(cat.groups.rows.size(), 1u);
-    const GroupRowCall& g = cat.groups.rows[0];
-    EXPECT_EQ(g.groupIndex, 0);
-    EXPECT_EQ(g.resolution, "720P");  // of the group's first recording
-    EXPECT_EQ(g.totalDurationMs, 90000u);
-    EXPECT_EQ(g.totalSize, 30u);
-    EXPECT_EQ(g.lockFlags, kLockManual);
-    EXPECT_EQ(g.startTime, k10h);
-    ASSERT_EQ(cat.files.rows.size(), 2u);
-    EXPECT_EQ(cat.files.rows[0].folder, "/card/DCIM/");
-    EXPECT_EQ(cat.files.rows[0].fileName, "FILE0001.MOV");
-    EXPECT_EQ(cat.files.rows[0].lockFlags, kLockManual);
-    EXPECT_EQ(cat.files.rows[1].folder, "/card/");
-    EXPECT_EQ(cat.files.rows[1].indexInGroup, 1);
-    EXPECT_EQ(cat.files.rows[1].durationMs, 30000u);
-    EXPECT_EQ(cat.files.rows[1].fileSize, 20u);
-    EXPECT_EQ(cat.files.rows[1].startTime, k10h + 60);
-}
-
-TEST(CatalogueSelection, SelectEntryMovesBothHighlights) {
+TEST(CatalogueSelection, SelectEntrySetsTheCurrentRecordingAndItsGroup) {
     Catalogue cat({Entry("FILE0001.MOV", k10h, 60000), Entry("FILE0002.MOV", k10h + 60, 60000),
                    Entry("FILE0003.MOV", k10h + 500, 60000)});
     EXPECT_EQ(cat.catalog.GetCurrentEntry(), -1);
@@ -193,66 +160,53 @@ TEST(CatalogueSelection, SelectEntryMovesBothHighlights) {
     ASSERT_TRUE(cat.catalog.SelectEntry(2));
     EXPECT_EQ(cat.catalog.GetCurrentEntry(), 2);
     EXPECT_EQ(cat.catalog.CurrentGroup(), 1);
-    EXPECT_EQ(cat.groups.calls, (std::vector<std::string>{"off 0", "on 1", "show 1"}));
-    EXPECT_EQ(cat.files.calls, (std::vector<std::string>{"off -1", "on 2", "show 2"}));
     ASSERT_TRUE(cat.catalog.GetCurrentPictureSize(w, h));
     EXPECT_EQ(w, 1920);
     EXPECT_EQ(h, 1080);
     EXPECT_EQ(cat.catalog.GetCurrentPath(), "/card/DCIM/FILE0003.MOV");
 
-    cat.groups.calls.clear();
-    cat.files.calls.clear();
     ASSERT_TRUE(cat.catalog.SelectEntry(1));
+    EXPECT_EQ(cat.catalog.CurrentEntry(), 1);
     EXPECT_EQ(cat.catalog.CurrentGroup(), 0);
-    EXPECT_EQ(cat.groups.calls, (std::vector<std::string>{"off 1", "on 0", "show 0"}));
-    EXPECT_EQ(cat.files.calls, (std::vector<std::string>{"off 2", "on 1", "show 1"}));
 }
 
 TEST(CatalogueSelection, OutOfRangeChangesNothing) {
     Catalogue cat({Entry("FILE0001.MOV", k10h, 60000), Entry("FILE0002.MOV", k10h + 60, 60000)});
     ASSERT_TRUE(cat.catalog.SelectEntry(1));
-    cat.groups.calls.clear();
-    cat.files.calls.clear();
     for (const int i : {2, -1, 1000}) EXPECT_FALSE(cat.catalog.SelectEntry(i)) << i;
     for (const int g : {1, -1}) EXPECT_FALSE(cat.catalog.SelectGroup(g)) << g;
     EXPECT_EQ(cat.catalog.GetCurrentEntry(), 1);
     EXPECT_EQ(cat.catalog.CurrentGroup(), 0);
-    EXPECT_TRUE(cat.groups.calls.empty());
-    EXPECT_TRUE(cat.files.calls.empty());
 }
 
-TEST(CatalogueSelection, SelectGroupGoesToItsFirstEntryWithoutScrolling) {
+TEST(CatalogueSelection, SelectGroupGoesToItsFirstEntry) {
     Catalogue cat({Entry("FILE0001.MOV", k10h, 60000), Entry("FILE0002.MOV", k10h + 500, 60000),
                    Entry("FILE0003.MOV", k10h + 560, 60000)});
     ASSERT_TRUE(cat.catalog.SelectEntry(0));
-    cat.groups.calls.clear();
-    cat.files.calls.clear();
     ASSERT_TRUE(cat.catalog.SelectGroup(1));
     EXPECT_EQ(cat.catalog.GetCurrentEntry(), 1);
     EXPECT_EQ(cat.catalog.CurrentGroup(), 1);
-    EXPECT_EQ(cat.groups.calls, (std::vector<std::string>{"off 0", "on 1"}));
-    EXPECT_EQ(cat.files.calls, (std::vector<std::string>{"off 0", "on 1"}));
     EXPECT_EQ(cat.catalog.GetEntryPath(2), "/card/DCIM/FILE0003.MOV");
     EXPECT_EQ(cat.catalog.GetEntryPath(3), "");
 }
 
-TEST(CatalogueMarking, SelectedOrCheckedGroups) {
+// The groups chosen in the group list are marked; the marks of an earlier call are cleared.
+TEST(CatalogueMarking, ChosenGroups) {
     Catalogue cat({Entry("FILE0001.MOV", k10h, 60000), Entry("FILE0002.MOV", k10h + 500, 60000),
                    Entry("FILE0003.MOV", k10h + 1000, 60000), Entry("FILE0004.MOV", k10h + 1500, 60000)});
     ASSERT_EQ(cat.catalog.Groups().size(), 4u);
     struct Case {
-        std::set<int> selected, checked;
+        std::vector<int> chosen;
         std::vector<int> marked;
     };
-    const Case cases[] = {{{}, {}, {0, 0, 0, 0}},
-                          {{1}, {}, {0, 1, 0, 0}},
-                          {{}, {3}, {0, 0, 0, 1}},
-                          {{0, 2}, {2, 3}, {1, 0, 1, 1}},
-                          {{}, {}, {0, 0, 0, 0}}};  // marks of an earlier call are cleared
+    const Case cases[] = {{{}, {0, 0, 0, 0}},
+                          {{1}, {0, 1, 0, 0}},
+                          {{3}, {0, 0, 0, 1}},
+                          {{0, 2, 3}, {1, 0, 1, 1}},
+                          {{-1, 4}, {0, 0, 0, 0}},  // no such group
+                          {{}, {0, 0, 0, 0}}};
     for (const Case& c : cases) {
-        cat.groups.selected = c.selected;
-        cat.groups.checked = c.checked;
-        const bool any = cat.catalog.MarkGroups();
+        const bool any = cat.catalog.MarkGroups(c.chosen);
         std::vector<int> marked;
         for (const auto& g : cat.catalog.Groups()) marked.push_back(g.marked);
         EXPECT_EQ(marked, c.marked);
@@ -260,18 +214,14 @@ TEST(CatalogueMarking, SelectedOrCheckedGroups) {
     }
 }
 
-TEST(CatalogueClear, EmptiesModelAndViews) {
+TEST(CatalogueClear, EmptiesTheModel) {
     Catalogue cat({Entry("FILE0001.MOV", k10h, 60000)});
     ASSERT_TRUE(cat.catalog.SelectEntry(0));
-    cat.curve.calls.clear();
     cat.catalog.ClearCatalog();
     EXPECT_TRUE(cat.catalog.IsEmpty());
     EXPECT_TRUE(cat.catalog.Groups().empty());
     EXPECT_TRUE(cat.catalog.Rows().empty());
     EXPECT_EQ(cat.catalog.GetCurrentEntry(), -1);
-    EXPECT_TRUE(cat.groups.rows.empty());
-    EXPECT_TRUE(cat.files.rows.empty());
-    EXPECT_EQ(cat.curve.calls, (std::vector<std::string>{"clear", "position 0", "repaint"}));
     EXPECT_FALSE(cat.catalog.SelectEntry(0));
 }
 
@@ -280,21 +230,7 @@ TEST(CatalogueLoad, MissingFolder) {
     EXPECT_FALSE(cat.catalog.Load("/nonexistent/card"));
     EXPECT_TRUE(cat.catalog.IsEmpty());
     EXPECT_TRUE(cat.catalog.Groups().empty());
-    EXPECT_EQ(cat.files.deletes, 1);
-}
-
-// Without views the catalogue still works (the command-line tool runs it that way).
-TEST(CatalogueLoad, WithoutViews) {
-    CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
-    ScanOutcome outcome;
-    outcome.sourceExists = true;
-    outcome.entries = {Entry("FILE0002.MOV", k10h + 60, 60000), Entry("FILE0001.MOV", k10h, 60000)};
-    ASSERT_TRUE(catalog.AdoptScan(std::move(outcome)));
-    EXPECT_TRUE(catalog.SelectEntry(1));
-    EXPECT_TRUE(catalog.SelectGroup(0));
-    EXPECT_FALSE(catalog.MarkGroups());
-    EXPECT_EQ(catalog.GetCurrentPath(), "/card/DCIM/FILE0001.MOV");
+    EXPECT_TRUE(cat.catalog.Rows().empty());
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "catalogue/CRecordingCatalog.h"
 #include "catalogue/FileAttributes.h"
 #include "catalogue/NameFilter.h"
-#include "tests/core/FakeViews.h"
 #include "tests/core/TestFiles.h"
 
 using namespace testfiles;
@@ -269,7 +268,7 @@ TEST(ScanFolder, CancelStopsTheWalk) {
     EXPECT_EQ(ScanFolder(dir.Path(), hooks).scanned, 0);
 }
 
-TEST(CatalogueLoad, ScansSortsGroupsAndReportsProgress) {
+TEST(CatalogueLoad, ScansSortsAndGroups) {
     const TimeZone zone("UTC0");
     ScratchDir dir;
     const char* texts[] = {"2014-07-30 10:02:05", "2014-07-30 10:00:00", "2014-07-30 10:01:00"};
@@ -278,27 +277,20 @@ TEST(CatalogueLoad, ScansSortsGroupsAndReportsProgress) {
         d.idit = texts[i];
         dir.Write("DCIM/FILE000" + std::to_string(i) + ".MOV", Build(d));
     }
-    FakeGroupList groups;
-    FakeFileList files;
-    FakeCurve curve;
-    FakeMainWindow main;
     CRecordingCatalog catalog;
-    catalog.Init(&groups, &files, &curve, nullptr, &main);
     ASSERT_TRUE(catalog.Load(dir.Path()));
-    EXPECT_EQ(main.progress, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(catalog.ScanCounter(), 3);
     ASSERT_EQ(catalog.Entries().size(), 3u);
     EXPECT_EQ(catalog.Entries()[0].fileName, "FILE0001.MOV");
     EXPECT_EQ(catalog.Entries()[0].info.startTime, UtcSeconds(2014, 7, 30, 10, 0, 0));
     EXPECT_EQ(catalog.Groups().size(), 2u);
-    EXPECT_EQ(files.rows.size(), 3u);
-    EXPECT_EQ(groups.rows.size(), 2u);
+    EXPECT_EQ(catalog.Rows().size(), 3u);
     EXPECT_EQ(catalog.GetEntryPath(2), dir.Path() + "/DCIM/FILE0000.MOV");
     // An empty folder is not an error.
     ScratchDir empty;
     EXPECT_TRUE(catalog.Load(empty.Path()));
     EXPECT_TRUE(catalog.IsEmpty());
-    EXPECT_TRUE(files.rows.empty());
+    EXPECT_TRUE(catalog.Rows().empty());
 }
 
 // FAT attributes through the seam: the attribute byte per file name.

@@ -39,7 +39,6 @@ struct Drive {
         dir.Write("DCIM/FILE0002.MOV", Build(Recording("2014-07-30 10:00:45", {}, false)));
         dir.Write("DCIM/FILE0003.MOV", Build(Recording("2014-07-30 10:01:30", {1, 30})));
         dir.Write("DCIM/FILE0009.MOV", Build(Recording("2014-07-30 12:00:00", {5})));  // another drive
-        catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
         EXPECT_TRUE(catalog.Load(dir.Path()));
         EXPECT_EQ(catalog.Groups().size(), 2u);
         EXPECT_TRUE(drive.Load(catalog, 0));

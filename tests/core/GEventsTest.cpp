@@ -1,6 +1,7 @@
 // G-force event detection over a table of small sample runs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,19 +9,24 @@
 
 namespace {
 
-constexpr int kFullScale = 2;          // raw 64 = 1 g
 constexpr double kPerMs = 10 / 1000.0;  // ten samples a second
 
-int8_t Raw(double g) { return int8_t(g * 64 + (g < 0 ? -0.5 : 0.5)); }
+// What a sensor of 2 g full scale reads for g: steps of 1/64 g.
+double Reading(double g) { return double(int(g * 64 + (g < 0 ? -0.5 : 0.5))) / 64; }
 
 // A quiet drive of n samples with gravity on one axis; set() adds horizontal g on the other two.
 struct Drive {
     int gravity = 2;
-    std::vector<GSensorSample> samples;
+    std::vector<AccelSample> samples;
     Drive(int n, int gravityAxis) : gravity(gravityAxis), samples(size_t(n)) {
-        for (auto& s : samples) Set(s, gravity, 1.0);
+        for (size_t i = 0; i < samples.size(); ++i) {
+            samples[i].timeMs = double(i) / kPerMs;
+            Set(samples[i], gravity, 1.0);
+        }
     }
-    static void Set(GSensorSample& s, int axis, double g) { (axis == 0 ? s.x : axis == 1 ? s.y : s.z) = Raw(g); }
+    static void Set(AccelSample& s, int axis, double g) {
+        (axis == 0 ? s.x : axis == 1 ? s.y : s.z) = Reading(g);
+    }
     int Horizontal(int which) const {
         int found = -1;
         for (int a = 0; a < 3; ++a)
@@ -70,10 +76,10 @@ TEST(GEvents, DetectsTheTableOfRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<GSensorSample> samples = c.run.samples;
+        std::vector<AccelSample> samples = c.run.samples;
         if (std::string(c.name).find("negative") != std::string::npos)
-            for (auto& s : samples) s.z = int8_t(-s.z);
-        const std::vector<GEvent> events = DetectGEvents(samples, kFullScale, kPerMs, c.speeds);
+            for (auto& s : samples) s.z = -s.z;
+        const std::vector<GEvent> events = DetectGEvents(samples, c.speeds);
         ASSERT_EQ(events.size(), c.kinds.size());
         for (size_t i = 0; i < events.size(); ++i) {
             EXPECT_EQ(GEventKindName(events[i].kind), c.kinds[i]);
@@ -88,10 +94,13 @@ TEST(GEvents, GravityIsTheAxisWithTheLargestMeanAndNoDataIsSkipped) {
     EXPECT_EQ(GravityAxis({}), -1);
     Drive run(20, 1);
     run.Push(5, 3, 0.9);
-    // A sample without data breaks a stretch and is never a knock.
-    run.samples[6] = {-128, -128, -128};
-    EXPECT_TRUE(DetectGEvents(run.samples, kFullScale, kPerMs).empty());
-    EXPECT_TRUE(DetectGEvents(run.samples, kFullScale, 0).empty());
+    // A sample without a reading on an axis breaks a stretch and is never a knock.
+    const double none = std::nan("");
+    run.samples[6] = {run.samples[6].timeMs, none, 0.5, none};
+    EXPECT_TRUE(DetectGEvents(run.samples).empty());
+    run.samples[6].x = run.samples[6].z = 2.0;  // with the readings there: a knock
+    EXPECT_EQ(DetectGEvents(run.samples).size(), 1u);
+    EXPECT_TRUE(DetectGEvents({}).empty());
 }
 
 }  // namespace

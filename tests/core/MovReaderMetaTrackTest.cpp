@@ -192,27 +192,36 @@ TEST(MetaTrackReader, ShortHandlerFollowedByUnderscore) {
     EXPECT_EQ(ParseBytes(Build(d)).result, 0);
 }
 
-// Only the low 32 bits of a 64-bit atom size count: high bits set in every such size change nothing.
-TEST(MovReader, SixtyFourBitSizesUseTheirLow32Bits) {
+// A 64-bit atom size is used whole. Set high bits claim more than the file holds: such an atom ends
+// the walk at the end of the file, so an atom before the movie atom hides it and the file is no
+// recording, where the low 32 bits alone would have read it as before. The movie atom itself, last in
+// the file, is read up to the end of the file as a cut one is.
+TEST(MovReader, SixtyFourBitSizesAreUsedWhole) {
     for (const fixture::Kind kind : {fixture::Kind::MetaTrack, fixture::Kind::Atoms}) {
         fixture::MovDesc d = MetaDesc();
         d.kind = kind;
         d.largeSizes = true;
         fixture::BuiltMov built;
-        std::vector<uint8_t> bytes = Build(d, &built);
+        const std::vector<uint8_t> bytes = Build(d, &built);
         const ParseResult plain = ParseBytes(bytes);
         ASSERT_EQ(plain.result, 0);
         for (const auto& a : built.topLevel) {
             ASSERT_EQ(bytes[a.offset + 3], 1) << a.type;  // the 64-bit form
-            bytes[a.offset + 11] = 0x01;                  // + 2^32
-            bytes[a.offset + 8] = 0x80;                   // + 2^63
+            for (const uint8_t high : {uint8_t(0x01), uint8_t(0x80)}) {
+                std::vector<uint8_t> changed = bytes;
+                changed[a.offset + (high == 0x80 ? 8 : 11)] |= high;  // + 2^63 or + 2^32
+                const ParseResult r = ParseBytes(changed);
+                if (a.type != "moov") {
+                    EXPECT_EQ(r.result, -1) << a.type << " " << int(high);
+                    continue;
+                }
+                ASSERT_EQ(r.result, 0) << int(high);
+                EXPECT_EQ(r.info.width, plain.info.width);
+                EXPECT_EQ(r.info.durationMs, plain.info.durationMs);
+                EXPECT_EQ(r.info.gpsOffset, plain.info.gpsOffset);
+                EXPECT_EQ(r.info.metaChunks.size(), plain.info.metaChunks.size());
+            }
         }
-        const ParseResult r = ParseBytes(bytes);
-        ASSERT_EQ(r.result, 0);
-        EXPECT_EQ(r.info.width, plain.info.width);
-        EXPECT_EQ(r.info.durationMs, plain.info.durationMs);
-        EXPECT_EQ(r.info.gpsOffset, plain.info.gpsOffset);
-        EXPECT_EQ(r.info.metaChunks.size(), plain.info.metaChunks.size());
     }
 }
 

@@ -1,6 +1,7 @@
 // Decoding of the telemetry: meta chunks, raw blocks and the unit conversions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "telemetry/CTarvo3gpParser.h"
@@ -165,7 +166,10 @@ TEST(ReadTelemetryTrack, BlocksOfTheAtomKind) {
         d.gps.push_back(
             fixture::BlockSample(3500.5 + i, -13900.25 - i, 10 * i, i, i % 2 == 0, {2014, 7, 30, 18, 5, i}));
     d.gps[2].altitude = -42;
+    d.gpsAttr[0] = 2;
     d.gsensor = {{1, -2, 3}, {-128, 127, 0}};
+    d.gsensorAttr[0] = 10;
+    d.gsensorAttr[1] = 4;
     testfiles::ScratchDir dir;
     const std::string path = dir.Write("FILE0001.MOV", Build(d));
     const ParseResult r = ParseFile(path);
@@ -174,21 +178,27 @@ TEST(ReadTelemetryTrack, BlocksOfTheAtomKind) {
     track.gps.resize(9);
     ASSERT_TRUE(ReadTelemetryTrack(path, r.info, track));
     ASSERT_EQ(track.gps.size(), 4u);
+    EXPECT_EQ(track.gpsRateHz, 2);
+    EXPECT_EQ(track.startMs, r.info.startTime * 1000);
+    EXPECT_FALSE(track.clockOffsetFromUtcMs);  // the records' times are the camera's local time
     for (int i = 0; i < 4; ++i) {
-        const GpsSample& s = track.gps[size_t(i)];
-        EXPECT_EQ(s.latitude, 3500.5 + i);
-        EXPECT_EQ(s.longitude, -13900.25 - i);
-        EXPECT_EQ(s.speedKmh, 10 * i);
-        EXPECT_EQ(s.headingHalf, i);
-        EXPECT_EQ(s.fixFlags, i % 2 == 0 ? kGpsFixValid : 0);
-        EXPECT_EQ(s.second, i);
-        EXPECT_EQ(s.year, 14);
+        const GpsPoint& p = track.gps[size_t(i)];
+        EXPECT_EQ(p.timeMs, 500.0 * i);
+        EXPECT_EQ(p.latitude, NmeaToDegrees(3500.5 + i));
+        EXPECT_EQ(p.longitude, NmeaToDegrees(-13900.25 - i));
+        EXPECT_EQ(p.speedKmh, 10 * i);
+        EXPECT_EQ(p.headingDeg, 2 * i);
+        EXPECT_EQ(p.fix, i % 2 == 0);
+        EXPECT_FALSE(p.utcMs);
     }
-    EXPECT_EQ(track.gps[2].altitude, -42);
-    ASSERT_EQ(track.gsensor.size(), 2u);
-    EXPECT_EQ(track.gsensor[1].x, -128);
-    EXPECT_EQ(track.gsensor[1].y, 127);
-    EXPECT_EQ(track.gsensor[0].y, -2);
+    EXPECT_EQ(track.gps[2].altitudeM, -42);
+    ASSERT_EQ(track.accel.size(), 2u);
+    EXPECT_EQ(track.accelRateHz, 10);
+    EXPECT_EQ(track.accelRangeG, 4);
+    EXPECT_EQ(track.accel[1].timeMs, 100);
+    EXPECT_TRUE(std::isnan(track.accel[1].x));  // -128: no reading on that axis
+    EXPECT_EQ(track.accel[1].y, 127 * 4 / 128.0);
+    EXPECT_EQ(track.accel[0].y, -2 * 4 / 128.0);
 }
 
 TEST(ReadTelemetryTrack, BlocksOutsideTheFileAreLeftOut) {
@@ -203,7 +213,7 @@ TEST(ReadTelemetryTrack, BlocksOutsideTheFileAreLeftOut) {
     TelemetryTrack track;
     ASSERT_TRUE(ReadTelemetryTrack(path, info, track));
     EXPECT_TRUE(track.gps.empty());
-    EXPECT_TRUE(track.gsensor.empty());
+    EXPECT_TRUE(track.accel.empty());
     EXPECT_FALSE(ReadTelemetryTrack(dir.File("missing.MOV"), info, track));
 }
 
@@ -217,7 +227,38 @@ TEST(ReadTelemetryTrack, MetaTrackLikeTheChunkDecoder) {
     ASSERT_EQ(track.gps.size(), 1u);
     EXPECT_NEAR(track.gps[0].latitude, 2.0, 1e-12);
     EXPECT_NEAR(track.gps[0].longitude, 3.0, 1e-12);
-    EXPECT_EQ(track.gsensor.size(), 2u);
+    EXPECT_FALSE(track.gps[0].altitudeM);  // the chunk records carry none
+    EXPECT_EQ(track.accel.size(), 2u);
+}
+
+// The chunk records' own UTC date and time: on every GPS sample, and the camera clock's offset from
+// UTC from the first fixed one.
+TEST(ReadTelemetryTrack, MetaTrackUtcTimesAndClockOffset) {
+    const TimeZone zone("UTC0");
+    MetaFile f;
+    std::vector<fixture::MetaChunk> chunks(3, Chunk(3541, 1, 13944, 1, 0, 1));
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        chunks[i].utcYear = 14, chunks[i].utcMonth = 7, chunks[i].utcDay = 30;
+        chunks[i].utcHour = 9, chunks[i].utcMinute = 5, chunks[i].utcSecond = int(i);
+    }
+    chunks[0].gpsStatus = 2;  // no fix yet
+    chunks[2].utcMonth = 13;  // no date
+    fixture::MovDesc d;
+    d.kind = fixture::Kind::MetaTrack;
+    d.chunks = chunks;
+    d.creationTime1904 = fixture::To1904(UtcSeconds(2014, 7, 30, 9, 5, 3));  // the camera's clock 3 s ahead
+    f.path = f.dir.Write("FILE0001.MOV", Build(d));
+    const ParseResult r = ParseFile(f.path);
+    ASSERT_EQ(r.result, 0);
+    TelemetryTrack track;
+    ASSERT_TRUE(ReadTelemetryTrack(f.path, r.info, track));
+    ASSERT_EQ(track.gps.size(), 3u);
+    const int64_t second0 = UtcSeconds(2014, 7, 30, 9, 5, 0) * 1000;
+    EXPECT_EQ(track.gps[0].utcMs, second0);
+    EXPECT_EQ(track.gps[1].utcMs, second0 + 1000);
+    EXPECT_FALSE(track.gps[2].utcMs);
+    // Sample 1 lies 200 ms into the recording, which the camera's clock started at 09:05:03.
+    EXPECT_EQ(track.clockOffsetFromUtcMs, (UtcSeconds(2014, 7, 30, 9, 5, 3) * 1000 + 200) - (second0 + 1000));
 }
 
 // Little-endian bytes written by hand: 1.5 is 0x3FF8000000000000, -2.25 is 0xC002000000000000.
@@ -263,18 +304,25 @@ TEST(Conversions, NmeaToDegreesTable) {
     for (const Case& c : cases) EXPECT_NEAR(NmeaToDegrees(c.ddmm), c.degrees, 1e-9) << c.ddmm;
 }
 
+// The atom kind's mark of a missing position, 200 degrees and more, lands outside every position's
+// range once converted, and so fails the one position rule; so does anything else out of range.
 TEST(Conversions, BlockPositionLimit) {
-    GpsSample s;
-    s.latitude = 19999.99;
-    s.longitude = 19999.99;
-    EXPECT_TRUE(HasBlockPosition(s));
-    s.latitude = 20000.0;
-    EXPECT_FALSE(HasBlockPosition(s));
-    s.latitude = 0;
-    s.longitude = 20000.0;
-    EXPECT_FALSE(HasBlockPosition(s));
-    s.longitude = -30000.0;
-    EXPECT_TRUE(HasBlockPosition(s));
+    struct Case {
+        double lat, lon;
+        bool usable;
+    } cases[] = {{3538.4201, 13944.9422, true}, {20000.0, 13944.9422, false},
+                 {3538.4201, 20000.0, false},   {19999.99, 19999.99, false},
+                 {9000.0, 18000.0, true},       {9000.01, 0.5, false},
+                 {-30000.0, 100.0, false},      {0, 0, false}};
+    fixture::MovDesc d;
+    for (const Case& c : cases) d.gps.push_back(fixture::BlockSample(c.lat, c.lon, 10, 0, true, {}));
+    testfiles::ScratchDir dir;
+    const std::string path = dir.Write("FILE0001.MOV", Build(d));
+    TelemetryTrack track;
+    ASSERT_TRUE(ReadTelemetryTrack(path, ParseFile(path).info, track));
+    ASSERT_EQ(track.gps.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(IsUsablePosition(track.gps[i]), cases[i].usable) << cases[i].lat << " " << cases[i].lon;
 }
 
 TEST(Conversions, GSensorScale) {

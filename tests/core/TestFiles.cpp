@@ -1,5 +1,6 @@
 #include "tests/core/TestFiles.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 #include "telemetry/CTarvo3gpParser.h"
+#include "telemetry/ReaderRegistry.h"
 
 namespace fs = std::filesystem;
 
@@ -86,6 +88,13 @@ ParseResult ParseFile(const std::string& path, const VideoInfo& start) {
     CTarvo3gpParser reader;
     reader.SetVideoInfo(&r.info);
     r.result = reader.Parse(path);
+    // The registry, which the player scans with, decides every file the same way.
+    RecordingFacts facts;
+    facts.info = start;
+    const int registry = ReadRecordingFacts(path, facts);
+    EXPECT_EQ(registry, r.result) << "the registry and the camera's reader disagree on " << path;
+    EXPECT_TRUE(SameScalars(facts.info, r.info)) << "the registry found other facts in " << path;
+    EXPECT_EQ(facts.info.metaChunks.size(), r.info.metaChunks.size()) << path;
     return r;
 }
 

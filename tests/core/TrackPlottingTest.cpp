@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "map/core/TrackPlotting.h"
 #include "map/core/MapCommands.h"
+#include "map/core/TrackPlotting.h"
 #include "tests/core/TestFiles.h"
 #include "tools/fixture/TelemetryEncoding.h"
 
@@ -65,13 +66,11 @@ const CalendarFields kNoTime{};
 
 class TrackPlotting : public ::testing::Test {
 protected:
+    // A fresh plotter: its last-shown state starts from zero.
     void SetUp() override {
-        g_lastIndex = 0;
-        g_lastTimeMs = 0;
-        g_lastShownIndex = 0;
-        g_lastSentLatitude = 0;
-        g_lastSentLongitude = 0;
-        plotter.Attach(&curve, &map, &speed);
+        owned = std::make_unique<CTrackPlotter>(catalog);
+        plotter = owned.get();
+        plotter->Attach(&curve, &map, &speed);
     }
 
     // A block-layout recording: the G block then the GPS block in an otherwise empty file.
@@ -133,7 +132,7 @@ protected:
     // One recording, loaded; the log starts empty afterwards.
     void LoadOnly(RecordingEntry e) {
         Adopt({std::move(e)});
-        ASSERT_EQ(plotter.LoadTelemetry(0), 1);
+        ASSERT_EQ(plotter->LoadTelemetry(0), 1);
         log.clear();
         speed.calls.clear();
         curve.calls.clear();
@@ -146,7 +145,8 @@ protected:
     LogCurve curve;
     LogSpeed speed;
     CRecordingCatalog catalog;
-    CTrackPlotter plotter{catalog};
+    std::unique_ptr<CTrackPlotter> owned;
+    CTrackPlotter* plotter = nullptr;
 };
 
 TEST_F(TrackPlotting, SampleIndexMultipliesByTheRateForBothLayouts) {
@@ -165,8 +165,8 @@ TEST_F(TrackPlotting, SampleIndexMultipliesByTheRateForBothLayouts) {
         const std::vector<Fix> one{{3538.4201, 13944.9422}};
         RecordingEntry e = c.meta ? MetaEntry({{35.6, 139.7}}, c.rateAttr) : BlockEntry(one, {}, c.rateAttr);
         Adopt({e});
-        ASSERT_EQ(plotter.LoadTelemetry(0), 1);
-        EXPECT_EQ(plotter.SampleIndexForTime(c.timeMs), c.index)
+        ASSERT_EQ(plotter->LoadTelemetry(0), 1);
+        EXPECT_EQ(plotter->SampleIndexForTime(c.timeMs), c.index)
             << (c.meta ? "meta" : "block") << " rate byte " << int(c.rateAttr) << " t " << c.timeMs;
     }
 }
@@ -177,29 +177,30 @@ TEST_F(TrackPlotting, BlockLoadEmptiesBothLinesAndPlotsEveryUsableFixInFileOrder
                        {20000.0, 13945.0000},           // latitude / 100 reaches 200: not plotted
                        {3538.4201, 13944.9422},         // the same position again is sent again
                        {-3538.4201, 13944.9422}})});
-    EXPECT_EQ(plotter.LoadTelemetry(0), 1);
+    EXPECT_EQ(plotter->LoadTelemetry(0), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "path_delete()", "path_plot(35.640335,139.749037)",
                         "path_plot(35.640335,139.749037)", "path_plot(-35.640335,139.749037)",
                         "movpos(35.640335, 139.749037)"}));
-    EXPECT_EQ(plotter.GpsRate(), 1.0);
+    EXPECT_EQ(plotter->GpsRate(), 1.0);
 }
 
 TEST_F(TrackPlotting, CurveIsFedInItsOrderForBothLayouts) {
     Adopt({BlockEntry({{3538.4201, 13944.9422}}, {{1, -2, 3}, {-128, 127, 0}})});
-    ASSERT_EQ(plotter.LoadTelemetry(0), 1);
-    EXPECT_EQ(curve.calls, (Log{"clear", "clear", "scale 4 2.000000", "clear", "add 1 -2 3", "add -128 127 0",
+    ASSERT_EQ(plotter->LoadTelemetry(0), 1);
+    EXPECT_EQ(curve.calls, (Log{"clear", "scale 4 2.000000", "clear", "add 1 -2 3", "add -128 127 0",
                                 "duration", "rate 0.010000", "ppm 0.010000", "span 2"}));
-    EXPECT_EQ(plotter.GSensorBlockSize(), 6u);
+    EXPECT_EQ(plotter->Track().accel.size(), 2u);
 
     // Meta track: no attribute rate, so samples over the duration (3 / 60000 ms).
     curve.calls.clear();
     RecordingEntry meta = MetaEntry({{35.1, 139.1}, {35.2, 139.2}, {35.3, 139.3}});
     meta.info.gsensorAttr[0] = 0;
     Adopt({meta});
-    ASSERT_EQ(plotter.LoadTelemetry(0), 1);
-    EXPECT_EQ(curve.calls, (Log{"clear", "scale 0 2.000000", "clear", "add 1 2 3", "add 1 2 3", "add 1 2 3",
+    ASSERT_EQ(plotter->LoadTelemetry(0), 1);
+    // A full-scale byte of 0 is the sensor's 8 g.
+    EXPECT_EQ(curve.calls, (Log{"clear", "scale 8 2.000000", "clear", "add 1 2 3", "add 1 2 3", "add 1 2 3",
                                 "duration", "rate 0.000050", "ppm 0.010000", "span 2"}));
-    EXPECT_EQ(plotter.GSensorBlockSize(), 3u);
+    EXPECT_EQ(plotter->Track().accel.size(), 3u);
 }
 
 TEST_F(TrackPlotting, MetaTrackPlotsEveryFixedSampleAndCentresOnTheFirst) {
@@ -208,19 +209,19 @@ TEST_F(TrackPlotting, MetaTrackPlotsEveryFixedSampleAndCentresOnTheFirst) {
                       {35.650000, 139.750000},  // due north: same longitude
                       {35.660000, 139.760000, false},
                       {35.670000, 139.770000}})});
-    ASSERT_EQ(plotter.LoadTelemetry(0), 1);
+    ASSERT_EQ(plotter->LoadTelemetry(0), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "path_delete()", "path_plot(35.640335,139.749037)",
                         "path_plot(35.640335,139.750000)", "path_plot(35.650000,139.750000)",
                         "path_plot(35.670000,139.770000)", "movpos(35.640335, 139.749037)"}));
-    EXPECT_EQ(plotter.GpsRate(), 5.0);
+    EXPECT_EQ(plotter->GpsRate(), 5.0);
 }
 
 TEST_F(TrackPlotting, MetaTrackWithoutChunksPlotsNothingAndDoesNotCentre) {
     Adopt({MetaEntry({})});
-    EXPECT_EQ(plotter.LoadTelemetry(0), 1);
+    EXPECT_EQ(plotter->LoadTelemetry(0), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "path_delete()"}));
     EXPECT_EQ(curve.calls, (Log{"clear"}));
-    EXPECT_EQ(plotter.UpdateAtTime(1000, true, true), 0);
+    EXPECT_EQ(plotter->UpdateAtTime(1000, true, true), 0);
     EXPECT_EQ(speed.calls, (Log{"blank 0"}));
 }
 
@@ -228,13 +229,13 @@ TEST_F(TrackPlotting, UnreadableRecordingLoadsNothingAndLeavesTheCurve) {
     RecordingEntry e = BlockEntry({{3538.4201, 13944.9422}}, {{1, 1, 1}});
     e.fileName = "GONE0001.MOV";
     Adopt({e});
-    EXPECT_EQ(plotter.LoadTelemetry(0), 0);
+    EXPECT_EQ(plotter->LoadTelemetry(0), 0);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "path_delete()"}));
     EXPECT_TRUE(curve.calls.empty());
-    EXPECT_EQ(plotter.GpsBlockSize(), 0u);
-    EXPECT_EQ(plotter.UpdateAtTime(1000, true, true), 0);  // no telemetry counts as loaded
-    EXPECT_EQ(plotter.LoadTelemetry(1), 0);
-    EXPECT_EQ(plotter.LoadTelemetry(-1), 0);
+    EXPECT_TRUE(plotter->Track().gps.empty());
+    EXPECT_EQ(plotter->UpdateAtTime(1000, true, true), 0);  // no telemetry counts as loaded
+    EXPECT_EQ(plotter->LoadTelemetry(1), 0);
+    EXPECT_EQ(plotter->LoadTelemetry(-1), 0);
 }
 
 TEST_F(TrackPlotting, BlockOutsideTheFileCountsAsEmpty) {
@@ -242,11 +243,11 @@ TEST_F(TrackPlotting, BlockOutsideTheFileCountsAsEmpty) {
     e.info.gpsSize += 1;                  // one byte past the end
     e.info.gsensorOffset = ~uint64_t{0};  // the end of the block would wrap around
     Adopt({e});
-    EXPECT_EQ(plotter.LoadTelemetry(0), 1);
+    EXPECT_EQ(plotter->LoadTelemetry(0), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "path_delete()"}));
     EXPECT_EQ(curve.calls, (Log{"clear"}));
-    EXPECT_EQ(plotter.GpsBlockSize(), 0u);
-    EXPECT_EQ(plotter.GSensorBlockSize(), 0u);
+    EXPECT_TRUE(plotter->Track().gps.empty());
+    EXPECT_TRUE(plotter->Track().accel.empty());
 }
 
 std::vector<Fix> BlockRun(int n) {
@@ -257,17 +258,17 @@ std::vector<Fix> BlockRun(int n) {
 
 TEST_F(TrackPlotting, FirstReportAtZeroEmptiesTheDrivenLineAndShowsTheFirstSample) {
     LoadOnly(BlockEntry(BlockRun(5)));
-    EXPECT_EQ(plotter.UpdateAtTime(0, true, true), 1);
+    EXPECT_EQ(plotter->UpdateAtTime(0, true, true), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", PositionCommand(35.38, 139.44, false)}));
     EXPECT_EQ(speed.calls, (Log{"speed 40"}));
     log.clear();
     speed.calls.clear();
-    EXPECT_EQ(plotter.UpdateAtTime(1000, true, true), 1);
+    EXPECT_EQ(plotter->UpdateAtTime(1000, true, true), 1);
     EXPECT_EQ(log, (Log{PositionCommand(35.39, 139.45, false)}));
     EXPECT_EQ(speed.calls, (Log{"speed 41"}));
     // The same index again changes nothing.
     log.clear();
-    EXPECT_EQ(plotter.UpdateAtTime(1500, true, true), 1);
+    EXPECT_EQ(plotter->UpdateAtTime(1500, true, true), 1);
     EXPECT_TRUE(log.empty());
 }
 
@@ -285,44 +286,44 @@ TEST_F(TrackPlotting, JumpOfMoreThanThreeSecondsRedrawsTheDrivenLineAndShowsTheT
     for (const Case& c : cases) {
         SetUp();
         LoadOnly(BlockEntry(BlockRun(10)));
-        ASSERT_EQ(plotter.UpdateAtTime(0, false, true), 1);
-        ASSERT_EQ(plotter.UpdateAtTime(1000, false, true), 1);
+        ASSERT_EQ(plotter->UpdateAtTime(0, false, true), 1);
+        ASSERT_EQ(plotter->UpdateAtTime(1000, false, true), 1);
         log.clear();
-        EXPECT_EQ(plotter.UpdateAtTime(c.next, false, true), 1);
+        EXPECT_EQ(plotter->UpdateAtTime(c.next, false, true), 1);
         EXPECT_EQ(log, c.expected) << c.next;
     }
 }
 
 TEST_F(TrackPlotting, BackwardIndexEmptiesTheDrivenLineWithTheMapSwitchedOff) {
     LoadOnly(BlockEntry(BlockRun(10)));
-    plotter.UpdateAtTime(0, false, true);
-    plotter.UpdateAtTime(3000, false, true);
+    plotter->UpdateAtTime(0, false, true);
+    plotter->UpdateAtTime(3000, false, true);
     log.clear();
-    EXPECT_EQ(plotter.UpdateAtTime(2000, false, false), 1);
+    EXPECT_EQ(plotter->UpdateAtTime(2000, false, false), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()"}));
-    EXPECT_EQ(g_lastIndex, 2);
-    EXPECT_EQ(g_lastTimeMs, 2000);
+    EXPECT_EQ(plotter->State().lastIndex, 2);
+    EXPECT_EQ(plotter->State().lastTimeMs, 2000);
 }
 
 TEST_F(TrackPlotting, SampleWithoutFixBlanksTheSpeedAndSendsNothing) {
     LoadOnly(BlockEntry({{3538.0, 13944.0}, {3539.0, 13945.0, false}, {3540.0, 13946.0}}));
-    plotter.UpdateAtTime(0, false, true);
+    plotter->UpdateAtTime(0, false, true);
     log.clear();
     speed.calls.clear();
-    EXPECT_EQ(plotter.UpdateAtTime(1000, false, true), 1);
+    EXPECT_EQ(plotter->UpdateAtTime(1000, false, true), 1);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(speed.calls, (Log{"blank 0"}));
-    EXPECT_EQ(g_lastShownIndex, 1);
+    EXPECT_EQ(plotter->State().lastShownIndex, 1);
 }
 
 TEST_F(TrackPlotting, BlockLatitudeOfTwentyThousandIsNeverShown) {
     LoadOnly(BlockEntry({{3538.0, 13944.0}, {20000.0, 13945.0}, {20000.0, 13945.0, false}}));
-    plotter.UpdateAtTime(0, false, true);
+    plotter->UpdateAtTime(0, false, true);
     log.clear();
-    EXPECT_EQ(plotter.UpdateAtTime(1000, false, true), 0);  // a fix, but no usable position
-    EXPECT_EQ(plotter.UpdateAtTime(2000, false, true), 1);  // no fix
+    EXPECT_EQ(plotter->UpdateAtTime(1000, false, true), 0);  // a fix, but no usable position
+    EXPECT_EQ(plotter->UpdateAtTime(2000, false, true), 1);  // no fix
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(plotter.UpdateAtTime(3500, false, true), 0);  // past the last sample
+    EXPECT_EQ(plotter->UpdateAtTime(3500, false, true), 0);  // past the last sample
 }
 
 // Due east the latitude stays, due north the longitude: the marker moves on every changed sample and
@@ -346,7 +347,7 @@ TEST_F(TrackPlotting, MarkerMovesWhenEitherCoordinateChanges) {
     for (const Case& c : cases) {
         SetUp();
         LoadOnly(c.meta ? MetaEntry(c.fixes, 1) : BlockEntry(c.fixes));
-        for (int64_t t = 0; t <= 3000; t += 500) plotter.UpdateAtTime(t, false, true);
+        for (int64_t t = 0; t <= 3000; t += 500) plotter->UpdateAtTime(t, false, true);
         Log markers;
         for (const std::string& line : log)
             if (line.rfind("movpos", 0) == 0) markers.push_back(line);
@@ -354,11 +355,11 @@ TEST_F(TrackPlotting, MarkerMovesWhenEitherCoordinateChanges) {
         // Both lines keep every sample: the full track as loaded, the driven line when redrawn.
         Adopt({c.meta ? MetaEntry(c.fixes, 1) : BlockEntry(c.fixes)});
         log.clear();
-        ASSERT_EQ(plotter.LoadTelemetry(0), 1);
+        ASSERT_EQ(plotter->LoadTelemetry(0), 1);
         EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& l) { return l.rfind("path_plot", 0) == 0; }), 4)
             << c.name;
         log.clear();
-        plotter.RebuildDrivenTrack(60000);
+        plotter->RebuildDrivenTrack(60000);
         EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& l) { return l.rfind("pathdrived_plot", 0) == 0; }),
                   4)
             << c.name;
@@ -367,13 +368,13 @@ TEST_F(TrackPlotting, MarkerMovesWhenEitherCoordinateChanges) {
 
 TEST_F(TrackPlotting, CurveFollowsTheTimeOnlyWhenSwitchedOnAndLoaded) {
     LoadOnly(BlockEntry(BlockRun(3), {{1, 1, 1}}));
-    plotter.UpdateAtTime(0, true, true);
-    plotter.UpdateAtTime(1200, false, true);
-    plotter.UpdateAtTime(1300, true, true);
+    plotter->UpdateAtTime(0, true, true);
+    plotter->UpdateAtTime(1200, false, true);
+    plotter->UpdateAtTime(1300, true, true);
     EXPECT_EQ(curve.calls, (Log{"running", "position 0", "running", "position 1300"}));
     curve.calls.clear();
     LoadOnly(BlockEntry(BlockRun(3)));  // no G data
-    plotter.UpdateAtTime(2000, true, true);
+    plotter->UpdateAtTime(2000, true, true);
     EXPECT_TRUE(curve.calls.empty());
 }
 
@@ -383,36 +384,36 @@ TEST_F(TrackPlotting, SeekRedrawsTheDrivenLineUpToTheSampleBeforeTheTarget) {
                          {20000.0, 13946.0},
                          {3541.0, 13947.0},
                          {3542.0, 13948.0}}));
-    EXPECT_EQ(plotter.RebuildDrivenTrack(4999), 1);
+    EXPECT_EQ(plotter->RebuildDrivenTrack(4999), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "pathdrived_plot(35.633333,139.733333)",
                         "pathdrived_plot(35.683333,139.783333)"}));
     log.clear();
-    EXPECT_EQ(plotter.RebuildDrivenTrack(999999), 1);  // past the last sample: the whole line
+    EXPECT_EQ(plotter->RebuildDrivenTrack(999999), 1);  // past the last sample: the whole line
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "pathdrived_plot(35.633333,139.733333)",
                         "pathdrived_plot(35.683333,139.783333)", "pathdrived_plot(35.700000,139.800000)"}));
 }
 
 TEST_F(TrackPlotting, MetaTrackSeekKeepsEveryFixedSample) {
     LoadOnly(MetaEntry({{35.1, 139.1}, {35.1, 139.2}, {35.2, 139.3, false}, {35.4, 139.4}}, 1));
-    EXPECT_EQ(plotter.RebuildDrivenTrack(60000), 1);
+    EXPECT_EQ(plotter->RebuildDrivenTrack(60000), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "pathdrived_plot(35.100000,139.100000)",
                         "pathdrived_plot(35.100000,139.200000)", "pathdrived_plot(35.400000,139.400000)"}));
 }
 
 TEST_F(TrackPlotting, EmptyCatalogueRebuildsNothing) {
-    EXPECT_EQ(plotter.RebuildDrivenTrack(1000), 0);
-    EXPECT_EQ(plotter.UpdateAtTime(1000, true, true), 0);
+    EXPECT_EQ(plotter->RebuildDrivenTrack(1000), 0);
+    EXPECT_EQ(plotter->UpdateAtTime(1000, true, true), 0);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(speed.calls, (Log{"blank 0"}));
 }
 
 TEST_F(TrackPlotting, WithoutAMapTheInstrumentsStillFollow) {
     LoadOnly(BlockEntry(BlockRun(3)));
-    plotter.Attach(&curve, nullptr, &speed);
-    plotter.UpdateAtTime(0, false, true);
-    EXPECT_EQ(plotter.UpdateAtTime(2000, false, true), 1);
+    plotter->Attach(&curve, nullptr, &speed);
+    plotter->UpdateAtTime(0, false, true);
+    EXPECT_EQ(plotter->UpdateAtTime(2000, false, true), 1);
     EXPECT_EQ(speed.calls, (Log{"speed 40", "speed 42"}));
-    EXPECT_EQ(plotter.RebuildDrivenTrack(2000), 1);
+    EXPECT_EQ(plotter->RebuildDrivenTrack(2000), 1);
     EXPECT_TRUE(log.empty());
 }
 
@@ -439,12 +440,13 @@ TEST_F(TrackPlotting, SamplesWithoutAFixNeverReachTheMap) {
         SetUp();
         log.clear();
         Adopt({c.meta ? MetaEntry(c.fixes, 1) : BlockEntry(c.fixes)});
-        ASSERT_EQ(plotter.LoadTelemetry(0), 1) << c.name;
+        ASSERT_EQ(plotter->LoadTelemetry(0), 1) << c.name;
         EXPECT_EQ(log, c.load) << c.name;
         // Playing through the unfixed start sends no marker and draws nothing at 0°,0°.
         log.clear();
-        for (int64_t t = 0; t < 1000 * int64_t(c.fixes.size()); t += 250) plotter.UpdateAtTime(t, false, true);
-        plotter.RebuildDrivenTrack(60000);
+        for (int64_t t = 0; t < 1000 * int64_t(c.fixes.size()); t += 250)
+            plotter->UpdateAtTime(t, false, true);
+        plotter->RebuildDrivenTrack(60000);
         for (const std::string& line : log) EXPECT_EQ(line.find("(0.000000"), std::string::npos) << c.name << line;
     }
 }
@@ -452,11 +454,11 @@ TEST_F(TrackPlotting, SamplesWithoutAFixNeverReachTheMap) {
 // A seek while paused, 10 s ahead: speed, marker and driven line show the target at once.
 TEST_F(TrackPlotting, SeekPreviewShowsTheTargetAtOnce) {
     LoadOnly(BlockEntry(BlockRun(20)));
-    ASSERT_EQ(plotter.UpdateAtTime(0, true, true), 1);
-    ASSERT_EQ(plotter.UpdateAtTime(1000, true, true), 1);
+    ASSERT_EQ(plotter->UpdateAtTime(0, true, true), 1);
+    ASSERT_EQ(plotter->UpdateAtTime(1000, true, true), 1);
     log.clear();
     speed.calls.clear();
-    EXPECT_EQ(plotter.UpdateAtTime(11000, true, true), 1);
+    EXPECT_EQ(plotter->UpdateAtTime(11000, true, true), 1);
     EXPECT_EQ(speed.calls, (Log{"speed 51"}));
     ASSERT_EQ(log.size(), 13u);  // the line emptied, samples 0..10 drawn, the marker at sample 11
     EXPECT_EQ(log.front(), "pathdrived_delete()");
@@ -464,7 +466,7 @@ TEST_F(TrackPlotting, SeekPreviewShowsTheTargetAtOnce) {
     EXPECT_EQ(log.back(), PositionCommand(35.49, 139.55, false));
     // Back by 8 s: the line shrinks to the target.
     log.clear();
-    EXPECT_EQ(plotter.UpdateAtTime(3000, true, true), 1);
+    EXPECT_EQ(plotter->UpdateAtTime(3000, true, true), 1);
     EXPECT_EQ(log.size(), 5u);
     EXPECT_EQ(log.back(), PositionCommand(35.41, 139.47, false));
 }
@@ -472,17 +474,17 @@ TEST_F(TrackPlotting, SeekPreviewShowsTheTargetAtOnce) {
 // The map switched on during playback: the whole track, the driven part and the marker at once.
 TEST_F(TrackPlotting, ShowMapAtDrawsTrackDrivenPartAndMarker) {
     LoadOnly(MetaEntry({{0, 0, false}, {35.1, 139.1}, {35.2, 139.2}, {35.3, 139.3}}, 1));
-    EXPECT_EQ(plotter.ShowMapAt(2500), 1);
+    EXPECT_EQ(plotter->ShowMapAt(2500), 1);
     EXPECT_EQ(log, (Log{"pathdrived_delete()", "path_delete()", "path_plot(35.100000,139.100000)",
                         "path_plot(35.200000,139.200000)", "path_plot(35.300000,139.300000)",
                         "movpos(35.100000, 139.100000)", "pathdrived_delete()", "pathdrived_plot(35.100000,139.100000)",
                         "movpos(35.200000, 139.200000)"}));
     // Playback goes on from there without a jump.
     log.clear();
-    EXPECT_EQ(plotter.UpdateAtTime(3000, false, true), 1);
+    EXPECT_EQ(plotter->UpdateAtTime(3000, false, true), 1);
     EXPECT_EQ(log, (Log{"movpos(35.300000, 139.300000)"}));
-    plotter.Attach(nullptr, nullptr, nullptr);
-    EXPECT_EQ(plotter.ShowMapAt(0), 0);
+    plotter->Attach(nullptr, nullptr, nullptr);
+    EXPECT_EQ(plotter->ShowMapAt(0), 0);
 }
 
 }  // namespace
@@ -501,12 +503,12 @@ TEST_F(TrackPlotting, FixAtTheTimeIsTheSamplesOwnUsableFix) {
                                               {3999, false}, {4000, true},   {4999, true},  {5000, false},
                                               {-1000, false}};
     for (const auto& [ms, fix] : block) {
-        plotter.UpdateAtTime(ms, false, true);
-        EXPECT_EQ(plotter.HasFixAt(ms), fix) << "block " << ms;
+        plotter->UpdateAtTime(ms, false, true);
+        EXPECT_EQ(plotter->HasFixAt(ms), fix) << "block " << ms;
     }
     LoadOnly(MetaEntry({{35.6, 139.7, true}, {35.61, 139.71, false}, {35.62, 139.72, true}}, 1));
     const std::pair<int64_t, bool> meta[] = {{0, true}, {1500, false}, {2000, true}, {3000, false}};
-    for (const auto& [ms, fix] : meta) EXPECT_EQ(plotter.HasFixAt(ms), fix) << "meta " << ms;
+    for (const auto& [ms, fix] : meta) EXPECT_EQ(plotter->HasFixAt(ms), fix) << "meta " << ms;
 }
 
 }  // namespace

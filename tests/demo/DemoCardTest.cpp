@@ -33,13 +33,10 @@ double Bearing(double lat1, double lon1, double lat2, double lon2) {
     return std::fmod(std::atan2(y, x) / kRad + 360.0, 360.0);
 }
 
-// Decimal degrees of a decoded sample: block positions are ddmm.mmmm.
-std::pair<double, double> Degrees(const GpsSample& s, const VideoInfo& info) {
-    if (info.layout == kLayoutMetaTrack) return {s.latitude, s.longitude};
-    return {NmeaToDegrees(s.latitude), NmeaToDegrees(s.longitude)};
-}
+// Decimal degrees of a decoded sample, as the reader gives them for either kind.
+std::pair<double, double> Degrees(const GpsPoint& s, const VideoInfo&) { return {s.latitude, s.longitude}; }
 
-bool HasFix(const GpsSample& s) { return (s.fixFlags & kGpsFixValid) != 0; }
+bool HasFix(const GpsPoint& s) { return s.fix; }
 
 std::vector<std::pair<double, double>> RouteLine() {
     std::vector<std::pair<double, double>> line;
@@ -120,7 +117,6 @@ TEST(DemoCard, RecordingsCarryTheirPlannedKindStartAndPicture) {
 TEST(DemoCard, CatalogueGroupsOneGroupPerDriveOfBackToBackRecordings) {
     const BuiltCard& c = DemoCardUnderTest();
     CRecordingCatalog catalogue;
-    catalogue.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(catalogue.Load(c.folder));
     ASSERT_GE(c.card.drives, 3);
     ASSERT_EQ(catalogue.Groups().size(), size_t(c.card.drives));
@@ -178,7 +174,7 @@ TEST(DemoCard, OneRecordingLosesTheFixForAtLeastFiveSeconds) {
     for (const auto& [path, track] : c.tracks) {
         const int rate = GpsRate(c.entries.at(path).info);
         int run = 0, best = 0;
-        for (const GpsSample& s : track.gps) {
+        for (const GpsPoint& s : track.gps) {
             run = HasFix(s) ? 0 : run + 1;
             best = std::max(best, run);
         }
@@ -196,9 +192,8 @@ TEST(DemoCard, TheEmergencyStopReadsAbout06GAndShowsInTheSpeed) {
     std::string hardest;
     double minForward = 0;
     for (const auto& [path, track] : c.tracks) {
-        const int range = GSensorFullScale(c.entries.at(path).info);
-        for (const GSensorSample& s : track.gsensor)
-            if (const double g = GSensorToG(s.y, range); g < minForward) minForward = g, hardest = path;
+        for (const AccelSample& s : track.accel)
+            if (s.y < minForward) minForward = s.y, hardest = path;
     }
     EXPECT_LE(minForward, -0.55);
     EXPECT_GE(minForward, -0.68);
@@ -220,14 +215,12 @@ TEST(DemoCard, AKnockOnTheStandingCarIsAGSensorEventOfItsOwn) {
     const BuiltCard& c = DemoCardUnderTest();
     std::vector<std::string> knocked;
     for (const auto& [path, track] : c.tracks) {
-        const int range = GSensorFullScale(c.entries.at(path).info);
-        for (size_t i = 0; i < track.gsensor.size(); ++i) {
-            const GSensorSample& s = track.gsensor[i];
-            if (std::max(std::fabs(GSensorToG(s.x, range)), std::fabs(GSensorToG(s.y, range))) < 1.5)
-                continue;
+        for (size_t i = 0; i < track.accel.size(); ++i) {
+            const AccelSample& s = track.accel[i];
+            if (!(std::max(std::fabs(s.x), std::fabs(s.y)) >= 1.5)) continue;
             knocked.push_back(path);
             // The fix of the same moment (both series span the recording) says the car stands.
-            const size_t g = std::min(track.gps.size() - 1, i * track.gps.size() / track.gsensor.size());
+            const size_t g = std::min(track.gps.size() - 1, i * track.gps.size() / track.accel.size());
             EXPECT_TRUE(HasFix(track.gps[g]));
             EXPECT_EQ(track.gps[g].speedKmh, 0) << path << " sample " << i;
             break;
@@ -245,8 +238,8 @@ TEST(DemoCard, SpeedsAndHeadingsMatchTheSpacingOfTheFixes) {
         const VideoInfo& info = c.entries.at(path).info;
         const int rate = GpsRate(info);
         for (size_t i = 0; i + 1 < track.gps.size(); ++i) {
-            const GpsSample& a = track.gps[i];
-            const GpsSample& b = track.gps[i + 1];
+            const GpsPoint& a = track.gps[i];
+            const GpsPoint& b = track.gps[i + 1];
             if (!HasFix(a) || !HasFix(b)) continue;
             const auto [lat1, lon1] = Degrees(a, info);
             const auto [lat2, lon2] = Degrees(b, info);
@@ -256,7 +249,7 @@ TEST(DemoCard, SpeedsAndHeadingsMatchTheSpacingOfTheFixes) {
             fastest = std::max(fastest, int(a.speedKmh));
             if (metres >= 1.0) {
                 ++movingPairs;
-                const double d = std::remainder(HeadingDegrees(a) - Bearing(lat1, lon1, lat2, lon2), 360.0);
+                const double d = std::remainder(a.headingDeg - Bearing(lat1, lon1, lat2, lon2), 360.0);
                 EXPECT_LE(std::fabs(d), 1.5) << "sample " << i;
             }
         }
@@ -274,12 +267,12 @@ TEST(DemoCard, DrivesDueNorthAndDueEastWithTurnsAndStops) {
         const int rate = GpsRate(c.entries.at(path).info);
         std::set<int> headings;
         for (size_t i = 0; i < track.gps.size(); ++i) {
-            const GpsSample& s = track.gps[i];
+            const GpsPoint& s = track.gps[i];
             if (!HasFix(s)) continue;
             if (s.speedKmh >= 10) {
-                headings.insert(int(std::lround(HeadingDegrees(s))));
-                if (HeadingDegrees(s) == 0) northS += 1.0 / rate;
-                if (HeadingDegrees(s) == 90) eastS += 1.0 / rate;
+                headings.insert(int(std::lround(s.headingDeg)));
+                if (s.headingDeg == 0) northS += 1.0 / rate;
+                if (s.headingDeg == 90) eastS += 1.0 / rate;
             }
             if (i > 0 && HasFix(track.gps[i - 1]) && track.gps[i - 1].speedKmh > 0 && s.speedKmh == 0)
                 ++stops;

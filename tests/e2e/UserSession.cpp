@@ -12,7 +12,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "catalogue/views/CTarvoListModel.h"
+#include "controls/lists/CTarvoListModel.h"
 
 void ScriptedUser::ShowMessage(QWidget*, const QString& caption, const QString& text) {
     messages << caption + QStringLiteral(": ") + text;

@@ -80,7 +80,6 @@ FixtureCard BuildFixtureCard(const std::string& root) {
         }
     }
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!catalog.Load(root) || catalog.Entries().size() != 6 || catalog.Groups().size() != 2)
         throw std::runtime_error("the fixture card does not scan as two drives of three recordings");
     card.entries = catalog.Entries();

@@ -28,7 +28,6 @@ protected:
         // The first two recordings of the atom drive, 3 GiB each.
         for (size_t i : {0u, 1u}) PadWithSparseFree(card.entries[i].Path(), 3 * kGiB + i);
         CRecordingCatalog catalog;
-        catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
         if (!catalog.Load(card.root)) throw std::runtime_error("the grown card does not scan");
         s_entries = catalog.Entries();
         s_atomsStartMs = card.atomsStartMs;

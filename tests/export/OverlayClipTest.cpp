@@ -118,18 +118,14 @@ TEST_F(OverlayClip, EveryPictureOnceWithItsOwnTimeAndTelemetry) {
     for (size_t i = 0; i < times.size(); ++i) ASSERT_EQ(painter.moments[i].clipUs, times[i]) << i;
 
     // Each picture's telemetry at its own time: the atom drive's speeds are 40 + k at k s of each of its
-    // recordings, so the clip (from 2 s of the first) passes 42, 43, then 40, 41 at its seconds 0..3.
-    const auto speedAt = [](double t) {
-        const double knots[][2] = {{0, 42}, {1, 43}, {2, 40}, {3, 41}};
-        for (int k = 0; k < 3; ++k)
-            if (t <= knots[k + 1][0]) return knots[k][1] + (t - knots[k][0]) * (knots[k + 1][1] - knots[k][1]);
-        return 41.0;
-    };
+    // recordings. The clip (from 2 s of the first) passes 42 and 43 at its seconds 0 and 1; the first
+    // recording's last sample holds until its pictures end at 2 s, as the read-out shows it; the second
+    // recording's 40, 41, 42 follow at 2, 3 and 4 s.
+    const auto speedAt = [](double t) { return t <= 1 ? 42 + t : t <= 2 ? 43.0 : 40 + (t - 2); };
     for (size_t i = 0; i < times.size(); i += 7) {
         const OverlayMoment& m = painter.moments[i];
         const double t = double(times[i]) / 1e6;
         EXPECT_EQ(m.cameraMs, s_card.atomsStartMs + 2000 + times[i] / 1000) << t;
-        if (t > 3.0) continue;  // the last fix of the clip lies at 3 s
         ASSERT_TRUE(m.fix) << t;
         EXPECT_NEAR(m.speedKmh, speedAt(t), 1e-6) << t;
     }

@@ -1,55 +1,54 @@
-// The overlay's telemetry of a clip fed from the recordings' tracks: every moment interpolated between
-// the samples around it, clip time mapped through the recordings the clip joins, no fix where the
-// recording has none, the G-forces along and across gravity, the route and the events of the clip.
+// The overlay's telemetry of a clip read from the recordings' tracks: every moment at its own time in the
+// recording whose pictures it shows, through the model's interpolation and its one position rule (so a
+// moment has a fix exactly where the read-out shows a speed), the camera's clock and UTC where known, the
+// G-forces along and across gravity, the route and the events of the clip.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "export/ClipOverlayTelemetry.h"
-#include "export/ClipSpan.h"
+#include "telemetry/TelemetryTrack.h"
 
 namespace {
 
-constexpr int64_t kStart = 1778922724;  // recording A's start, seconds since 1970; B starts 4 s later
+constexpr int64_t kStartMs = 1778922724000;      // recording A's start on the camera's clock; B starts 4 s later
+constexpr int64_t kClockAheadOfUtcMs = 7200000;  // B's telemetry carries UTC: its clock runs two hours ahead
 
-// Two meta-track recordings of 4 s: GPS at 5 per second, G-sensor at 10 per second (full scale 2 g).
-// A: latitude 50 + k/1000, speed 40 + 2k, heading 10k degrees, no fix for k 10..12; G (k/4, -k/4, -64)
-// raw, with a harsh push along x (40 raw = 0.625 g) for samples 30..33. B: speed 80, heading swinging
-// between 350 and 10 degrees.
+// Two recordings of 4 s: GPS at 5 per second, accelerometer at 10 per second.
+// A: latitude 50 + k/1000, speed 40 + 2k, heading 10k degrees, no fix for k 10..12; G (k/4, -k/4, -64) / 64,
+// with a harsh push along x (40/64 = 0.625 g) for samples 30..33. B: speed 80, heading swinging between
+// 350 and 10 degrees.
 struct Fixture {
-    std::vector<RecordingEntry> entries{2};
     std::vector<SpanTelemetry> parts{2};
     // The clip starts 1 s into A; B's first picture follows A's last at 3 s of the clip.
     std::vector<CopiedPiece> pieces{{0, 1000000}, {3000000, 0}};
 
     Fixture() {
         for (int r = 0; r < 2; ++r) {
-            RecordingEntry& e = entries[size_t(r)];
-            e.fileName = r == 0 ? "NORM0001.MOV" : "NORM0002.MOV";
-            e.info.layout = kLayoutMetaTrack;
-            e.info.startTime = kStart + 4 * r;
-            e.info.durationMs = 4000;
-            e.info.gpsAttr[0] = 5;
-            e.info.gsensorAttr[0] = 10;
-            e.info.gsensorAttr[1] = 2;
             TelemetryTrack& t = parts[size_t(r)].track;
+            t.startMs = kStartMs + 4000 * r;
+            t.gpsRateHz = 5;
+            t.accelRateHz = 10;
+            t.accelRangeG = 2;
             for (int k = 0; k < 20; ++k) {
-                GpsSample s;
-                s.latitude = r == 0 ? 50 + k / 1000.0 : 51;
-                s.longitude = 8;
-                s.speedKmh = int16_t(r == 0 ? 40 + 2 * k : 80);
-                s.headingHalf = uint8_t(r == 0 ? k * 5 : (k % 2 ? 5 : 175));
-                s.fixFlags = r == 0 && k >= 10 && k <= 12 ? 0 : kGpsFixValid;
-                t.gps.push_back(s);
+                GpsPoint p;
+                p.timeMs = EvenSampleTimeMs(size_t(k), t.gpsRateHz);
+                p.fix = !(r == 0 && k >= 10 && k <= 12);
+                p.latitude = r == 0 ? 50 + k / 1000.0 : 51;
+                p.longitude = 8;
+                p.speedKmh = r == 0 ? 40 + 2 * k : 80;
+                p.headingDeg = r == 0 ? 10 * k : (k % 2 ? 10 : 350);
+                t.gps.push_back(p);
             }
             for (int k = 0; k < 40; ++k) {
                 const bool push = r == 0 && k >= 30 && k <= 33;
-                t.gsensor.push_back({int8_t(push ? 40 : k / 4), int8_t(-k / 4), -64});
+                t.accel.push_back({EvenSampleTimeMs(size_t(k), t.accelRateHz), (push ? 40 : k / 4) / 64.0,
+                                   -(k / 4) / 64.0, -1.0});
             }
-            parts[size_t(r)].entry = &entries[size_t(r)];
             parts[size_t(r)].toMs = 4000;
         }
         parts[0].fromMs = 1000;
+        parts[1].track.clockOffsetFromUtcMs = kClockAheadOfUtcMs;
     }
 };
 
@@ -59,16 +58,16 @@ struct PositionCase {
     bool fix;
     double speedKmh;
     double latitude;
-    int64_t cameraMs;  // after kStart × 1000
+    int64_t cameraMs;  // after kStartMs
 };
 
 const PositionCase kPositions[] = {
     {"BetweenTwoFixes", 0.1, true, 51, 50.0055, 1100},
-    {"NearALastFixHeld", 0.85, true, 58, 50.009, 1850},
-    {"PastHalfwayToNoFix", 0.95, false, 0, 0, 1950},
+    {"LastFixHeldUntilTheNextSample", 0.95, true, 58, 50.009, 1950},
     {"BetweenTwoWithoutFix", 1.3, false, 0, 0, 2300},
-    {"NearTheFirstFixAgain", 1.55, true, 66, 50.013, 2550},
-    {"AcrossTheJoin", 2.9, true, 79, 50.5095, 3900},
+    {"JustBeforeTheFirstFixAgain", 1.55, false, 0, 0, 2550},
+    {"AfterTheFirstFixAgain", 1.65, true, 66.5, 50.01325, 2650},
+    {"LastSampleHeldAtTheJoin", 2.9, true, 78, 50.019, 3900},
     {"InTheSecondRecording", 3.5, true, 80, 51, 4500},
 };
 
@@ -79,8 +78,11 @@ TEST_P(OverlayPosition, IsInterpolatedAtTheMomentsOwnTime) {
     const Fixture f;
     const auto telemetry = ClipOverlayTelemetry(f.parts, f.pieces, 7000000);
     const OverlayMoment m = telemetry->At(int64_t(c.clipS * 1e6));
-    EXPECT_EQ(m.cameraMs, kStart * 1000 + c.cameraMs);
-    EXPECT_FALSE(m.utcMs.has_value());
+    EXPECT_EQ(m.cameraMs, kStartMs + c.cameraMs);
+    if (c.clipS < 3)
+        EXPECT_FALSE(m.utcMs.has_value());
+    else
+        EXPECT_EQ(m.utcMs, kStartMs + c.cameraMs - kClockAheadOfUtcMs);
     ASSERT_EQ(m.fix, c.fix);
     if (!c.fix) return;
     EXPECT_NEAR(m.speedKmh, c.speedKmh, 1e-6);
@@ -90,6 +92,27 @@ TEST_P(OverlayPosition, IsInterpolatedAtTheMomentsOwnTime) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OverlayPosition, ::testing::ValuesIn(kPositions),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The read-out shows a speed at a time exactly where the GPS sample in force has a usable position, and
+// then that sample's speed; the overlay has a fix at the same times and the same values on the samples.
+TEST(OverlayTelemetry, HasAFixWhereTheReadOutShowsASpeed) {
+    const Fixture f;
+    const auto telemetry = ClipOverlayTelemetry(f.parts, f.pieces, 7000000);
+    for (int64_t clipMs = 0; clipMs < 7000; clipMs += 10) {
+        const size_t r = clipMs < 3000 ? 0 : 1;
+        const TelemetryTrack& track = f.parts[r].track;
+        const double intoMs = double(clipMs) + (r == 0 ? 1000 : -3000);
+        const int64_t i = GpsIndexAt(track, intoMs);
+        ASSERT_TRUE(i >= 0 && size_t(i) < track.gps.size()) << clipMs;
+        const GpsPoint& inForce = track.gps[size_t(i)];
+        const OverlayMoment m = telemetry->At(clipMs * 1000);
+        ASSERT_EQ(m.fix, IsUsablePosition(inForce)) << clipMs;
+        if (m.fix && intoMs == inForce.timeMs) {
+            EXPECT_EQ(m.speedKmh, inForce.speedKmh) << clipMs;
+            EXPECT_EQ(m.latitude, inForce.latitude) << clipMs;
+        }
+    }
+}
 
 TEST(OverlayTelemetry, HeadingTurnsTheShortWayRound) {
     const Fixture f;
@@ -105,12 +128,12 @@ TEST(OverlayTelemetry, HeadingTurnsTheShortWayRound) {
 TEST(OverlayTelemetry, ForcesAreInterpolatedAlongAndAcrossGravity) {
     const Fixture f;
     const auto telemetry = ClipOverlayTelemetry(f.parts, f.pieces, 7000000);
-    // 2.55 s into A: between samples 25 and 26, both x 6 and y -6 raw.
+    // 2.55 s into A: between samples 25 and 26, both x 6/64 and y -6/64 g.
     const OverlayMoment at = telemetry->At(1550000);
     ASSERT_TRUE(at.hasG);
     EXPECT_NEAR(at.horizontalG[0], 6 / 64.0, 1e-9);
     EXPECT_NEAR(at.horizontalG[1], -6 / 64.0, 1e-9);
-    EXPECT_NEAR(at.verticalG, 1.0, 1e-9);  // gravity reads -64 raw: up is its negative
+    EXPECT_NEAR(at.verticalG, 1.0, 1e-9);  // gravity reads -1 g: up is its negative
     // Halfway into the push: samples 29 (x 7) and 30 (x 40).
     EXPECT_NEAR(telemetry->At(1950000).horizontalG[0], (7 + 40) / 2.0 / 64.0, 1e-9);
 }
@@ -120,6 +143,7 @@ TEST(OverlayTelemetry, SpanHoldsTheRouteAndTheEventsOfTheClip) {
     const auto telemetry = ClipOverlayTelemetry(f.parts, f.pieces, 7000000);
     const OverlaySpan& span = telemetry->Span();
     EXPECT_EQ(span.durationUs, 7000000);
+    EXPECT_TRUE(span.utcKnown);
     // A's fixes from 1 s on (samples 5..9 and 13..19) and all of B's.
     ASSERT_EQ(span.route.size(), 12u + 20u);
     EXPECT_EQ(span.route.front().clipUs, 0);
@@ -139,12 +163,15 @@ TEST(OverlayTelemetry, SpanHoldsTheRouteAndTheEventsOfTheClip) {
 
 TEST(OverlayTelemetry, ATrackWithoutSamplesHasNoFixAndNoForces) {
     Fixture f;
-    for (SpanTelemetry& p : f.parts) p.track = {};
+    for (SpanTelemetry& p : f.parts) {
+        p.track.gps.clear();
+        p.track.accel.clear();
+    }
     const auto telemetry = ClipOverlayTelemetry(f.parts, f.pieces, 7000000);
     const OverlayMoment m = telemetry->At(500000);
     EXPECT_FALSE(m.fix);
     EXPECT_FALSE(m.hasG);
-    EXPECT_EQ(m.cameraMs, kStart * 1000 + 1500);
+    EXPECT_EQ(m.cameraMs, kStartMs + 1500);
     EXPECT_TRUE(telemetry->Span().route.empty());
     EXPECT_TRUE(telemetry->Span().events.empty());
 }

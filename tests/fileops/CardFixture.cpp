@@ -83,7 +83,6 @@ bool FaultyFileSystem::CopyFile(const std::string& source, const std::string& de
 }
 
 Card::Card(const std::vector<Recording>& list) : recordings(list) {
-    catalog.Init(&groups, &files, nullptr, nullptr, nullptr);
     ScanOutcome outcome;
     outcome.sourceExists = true;
     for (size_t i = 0; i < list.size(); ++i) {

@@ -10,7 +10,6 @@
 
 #include "catalogue/CRecordingCatalog.h"
 #include "catalogue/FileOperations.h"
-#include "tests/core/FakeViews.h"
 #include "tests/core/TestFiles.h"
 
 namespace cardtest {
@@ -45,12 +44,16 @@ public:
     void HideVideo() override { calls.push_back("hide"); }
     void ShowCopyProgress(int percent) override;
     void HideCopyProgress() override { calls.push_back("board off"); }
+    std::vector<int> ChosenGroups() const override { return {chosen.begin(), chosen.end()}; }
+    void ListingChanged() override { ++listings; }
 
     std::vector<std::string> calls;
     std::vector<fileops::UserMessage> messages;
     std::vector<int> progress;
     std::deque<fileops::Answer> answers;  // used in order; Ok when empty
     std::optional<std::string> folder;    // what the folder dialog returns
+    std::set<int> chosen;                 // the groups selected or checked in the group list
+    int listings = 0;                     // times the lists were told to show the catalogue again
 };
 
 // The real calls, with attributes kept in memory (read-only refuses a delete, as on the card) and
@@ -67,7 +70,7 @@ public:
     std::set<std::string> failCopyOf;  // sources whose copy writes half and then fails
 };
 
-// Card files written under the scratch folder and adopted by a catalogue with recording views.
+// Card files written under the scratch folder and adopted by a catalogue.
 class Card {
 public:
     explicit Card(const std::vector<Recording>& recordings);
@@ -78,13 +81,11 @@ public:
         return "recording " + std::to_string(i) + std::string(1000, char('a' + i));
     }
     fileops::CFileOperations Operations(const fileops::FileSystemCalls* fs = nullptr) {
-        return fileops::CFileOperations(catalog, &groups, &files, host, fs);
+        return fileops::CFileOperations(catalog, host, fs);
     }
     std::vector<std::string> FileNames() const;
 
     ScratchDir dir;
-    FakeGroupList groups;
-    FakeFileList files;
     RecordingHost host;
     CRecordingCatalog catalog;
     std::vector<Recording> recordings;

@@ -25,7 +25,7 @@ TEST(Copy, IntoANewTargetCreatesEveryLevelAndCopiesTheBytes) {
     Card card(FourInOneGroup());
     ScratchDir elsewhere;
     const std::string target = elsewhere.Path() + "/Backup";
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations().CopyMarked(target));
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(ReadAll(target + "/DCIM/100MEDIA/" + card.recordings[i].fileName), Card::Contents(i)) << i;
@@ -41,7 +41,7 @@ TEST(Copy, RefusingOneOverwriteOfFourStillEndsAtOneHundredPercent) {
     const std::string existing = elsewhere.Path() + "/DCIM/100MEDIA/FILE0002.MOV";
     WriteAll(existing, "older copy");
     card.host.answers = {Answer::Cancel};
-    card.groups.selected = {0};
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations().CopyMarked(elsewhere.Path()));
     ASSERT_EQ(card.host.messages.size(), 1u);
     EXPECT_EQ(Describe(card.host.messages[0]), "msg 141/140 okcancel");
@@ -57,7 +57,7 @@ TEST(Copy, AnAgreedOverwriteReplacesTheDestination) {
     const std::string existing = elsewhere.Path() + "/DCIM/100MEDIA/FILE0001.MOV";
     WriteAll(existing, "older copy");
     card.host.answers = {Answer::Ok};
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     card.Operations().CopyMarked(elsewhere.Path());
     EXPECT_EQ(ReadAll(existing), Card::Contents(1));
     EXPECT_TRUE(HiddenNames(elsewhere.Path()).empty());
@@ -66,8 +66,7 @@ TEST(Copy, AnAgreedOverwriteReplacesTheDestination) {
 TEST(Copy, OnlyMarkedGroupsAreCopied) {
     Card card({{"", "A.MOV", 0}, {"", "B.MOV", kHour}, {"", "C.MOV", 2 * kHour}});
     ScratchDir elsewhere;
-    card.groups.checked = {2};
-    card.groups.selected = {0};
+    card.host.chosen = {0, 2};  // one selected, one checked
     card.Operations().CopyMarked(elsewhere.Path());
     EXPECT_TRUE(FileExists(elsewhere.Path() + "/A.MOV"));
     EXPECT_FALSE(FileExists(elsewhere.Path() + "/B.MOV"));
@@ -77,7 +76,7 @@ TEST(Copy, OnlyMarkedGroupsAreCopied) {
 
 TEST(Copy, IntoTheRecordingsOwnFolderLeavesThemWholeAndCountsThemDone) {
     Card card(FourInOneGroup());
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations().CopyMarked(card.dir.Path()));
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(ReadAll(card.PathOf(card.recordings[i])), Card::Contents(i)) << i;
@@ -92,7 +91,7 @@ TEST(Copy, AFailedWriteIsReportedAndTheCopyGoesOn) {
     FaultyFileSystem fs;
     const std::string failing = card.PathOf(card.recordings[1]);
     fs.failCopyOf = {failing};
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     card.Operations(&fs).CopyMarked(elsewhere.Path());
     ASSERT_EQ(card.host.messages.size(), 1u);
     EXPECT_EQ(Describe(card.host.messages[0]), "msg 300/131 okcancel warning");
@@ -111,7 +110,7 @@ TEST(Copy, AFailedOverwriteLeavesTheOldDestinationWhole) {
     WriteAll(existing, "older copy");
     FaultyFileSystem fs;
     fs.failCopyOf = {card.PathOf(card.recordings[0])};
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     card.Operations(&fs).CopyMarked(elsewhere.Path());
     EXPECT_EQ(ReadAll(existing), "older copy");
     EXPECT_EQ(Describe(card.host.messages.at(1)), "msg 300/131 okcancel warning");
@@ -124,7 +123,7 @@ TEST(Copy, StoppingAfterAFailureEndsSaveWhereItGot) {
     FaultyFileSystem fs;
     fs.failCopyOf = {card.PathOf(card.recordings[1]), card.PathOf(card.recordings[2])};
     card.host.answers = {Answer::Cancel};
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations(&fs).CopyMarked(elsewhere.Path()));
     EXPECT_EQ(card.host.calls, (Strings{"progress 0", "progress 25", "msg 300/131 okcancel warning", "board off"}));
     EXPECT_EQ(card.host.messages.at(0).argument, card.PathOf(card.recordings[1]));
@@ -141,7 +140,7 @@ TEST(Copy, OneQuestionForManyFailuresAndNoneForTheLast) {
     ScratchDir elsewhere;
     FaultyFileSystem fs;
     for (const Recording& r : card.recordings) fs.failCopyOf.insert(card.PathOf(r));
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     card.Operations(&fs).CopyMarked(elsewhere.Path());
     EXPECT_EQ(card.host.calls, (Strings{"progress 0", "msg 300/131 okcancel warning", "progress 25", "progress 50",
                                         "progress 75", "progress 100", "board off"}));
@@ -149,7 +148,7 @@ TEST(Copy, OneQuestionForManyFailuresAndNoneForTheLast) {
     Card last(FourInOneGroup());
     FaultyFileSystem lastFails;
     lastFails.failCopyOf = {last.PathOf(last.recordings[3])};
-    last.groups.checked = {0};
+    last.host.chosen = {0};
     last.Operations(&lastFails).CopyMarked(elsewhere.Path());
     ASSERT_EQ(last.host.messages.size(), 1u);
     EXPECT_EQ(Describe(last.host.messages[0]), "msg 147/131 warning");
@@ -169,7 +168,7 @@ TEST(Copy, ModeAndTimesOfTheSourceAreKept) {
         const struct timespec times[2] = {{c.mtime - 100, 0}, {c.mtime, 250000000}};
         ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), times, 0), 0);
         ASSERT_EQ(::chmod(source.c_str(), c.mode), 0);
-        card.groups.checked = {0};
+        card.host.chosen = {0};
         ASSERT_TRUE(card.Operations().CopyMarked(elsewhere.Path()));
         EXPECT_TRUE(card.host.messages.empty());
         struct stat from {}, to{};
@@ -207,7 +206,7 @@ TEST_P(SaveFlow, ShowsItsMessagesInOrder) {
     Card card(c.catalogueEmpty ? std::vector<Recording>{} : std::vector<Recording>{{"", "A.MOV", 0}});
     ScratchDir elsewhere;
     if (c.folder) card.host.folder = *c.folder == "@" ? elsewhere.Path() : *c.folder;
-    if (c.marked) card.groups.checked = {0};
+    if (c.marked) card.host.chosen = {0};
     card.Operations().OnSaveAs();
     EXPECT_EQ(card.host.calls, c.calls);
 }

@@ -20,16 +20,17 @@ std::vector<Recording> ThreeGroups() {
 
 TEST(Delete, TheMiddleOfThreeGroupsLeavesG0AndG1) {
     Card card(ThreeGroups());
-    card.groups.selected = {1};
+    card.host.chosen = {1};
     card.Operations().OnDeleteFiles();
     EXPECT_EQ(card.FileNames(), (Strings{"G0A.MOV", "G0B.MOV", "G2A.MOV", "G2B.MOV"}));
     ASSERT_EQ(card.catalog.Groups().size(), 2u);
-    ASSERT_EQ(card.groups.rows.size(), 2u);
-    EXPECT_EQ(card.groups.rows[1].groupIndex, 1);
-    EXPECT_EQ(card.groups.rows[1].startTime, 2 * kHour);
-    ASSERT_EQ(card.files.rows.size(), 4u);
-    EXPECT_EQ(card.files.rows[2].fileName, "G2A.MOV");
-    EXPECT_EQ(card.files.rows[2].groupIndex, 1);
+    EXPECT_EQ(card.host.listings, 1);
+    const RecordingGroup& last = card.catalog.Groups()[1];
+    EXPECT_EQ(last.groupIndex, 1);
+    EXPECT_EQ(card.catalog.Entries()[size_t(last.firstEntry)].info.startTime, 2 * kHour);
+    ASSERT_EQ(card.catalog.Rows().size(), 4u);
+    EXPECT_EQ(card.catalog.Entries()[2].fileName, "G2A.MOV");
+    EXPECT_EQ(card.catalog.Rows()[2].groupIndex, 1);
     EXPECT_FALSE(FileExists(card.PathOf(card.recordings[2])));
     EXPECT_FALSE(FileExists(card.PathOf(card.recordings[3])));
     EXPECT_TRUE(FileExists(card.PathOf(card.recordings[4])));
@@ -37,13 +38,12 @@ TEST(Delete, TheMiddleOfThreeGroupsLeavesG0AndG1) {
 
 TEST(Delete, EveryRecordingGoneEmptiesTheCatalogueAndTheLists) {
     Card card({{"", "A.MOV", 0}, {"", "B.MOV", kHour}});
-    card.groups.checked = {0, 1};
+    card.host.chosen = {0, 1};
     ASSERT_TRUE(card.Operations().DeleteMarked());
     EXPECT_TRUE(card.catalog.IsEmpty());
     EXPECT_TRUE(card.catalog.Groups().empty());
     EXPECT_TRUE(card.catalog.Rows().empty());
-    EXPECT_TRUE(card.groups.rows.empty());
-    EXPECT_TRUE(card.files.rows.empty());
+    EXPECT_EQ(card.host.listings, 1);
 }
 
 // Read-only without a padlock: the meta-track kind takes its padlock from the name alone.
@@ -52,7 +52,7 @@ TEST(Delete, AReadOnlyRecordingWithoutPadlockIsUnprotectedAndDeleted) {
     FaultyFileSystem fs;
     const std::string path = card.PathOf(card.recordings[0]);
     fs.attributes[path] = fileattr::kReadOnly | fileattr::kArchive;
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations(&fs).DeleteMarked());
     EXPECT_FALSE(FileExists(path));
     EXPECT_TRUE(card.catalog.IsEmpty());
@@ -64,12 +64,13 @@ TEST(Delete, AFailedDeleteKeepsTheRecordingItsRowAndItsProtection) {
     const std::string kept = card.PathOf(card.recordings[0]);
     fs.attributes[kept] = fileattr::kReadOnly | fileattr::kArchive;
     fs.failRemove = {kept};
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations(&fs).DeleteMarked());
     EXPECT_EQ(fs.GetAttributes(kept), fileattr::kReadOnly | fileattr::kArchive);
     EXPECT_EQ(card.FileNames(), Strings{"A.MOV"});
-    ASSERT_EQ(card.files.rows.size(), 1u);
-    EXPECT_EQ(card.files.rows[0].fileName, "A.MOV");
+    ASSERT_EQ(card.catalog.Entries().size(), 1u);
+    EXPECT_EQ(card.catalog.Entries()[0].fileName, "A.MOV");
+    EXPECT_EQ(card.host.listings, 1);
     EXPECT_FALSE(FileExists(card.PathOf(card.recordings[1])));
 }
 
@@ -79,24 +80,23 @@ TEST(Delete, APadlockedRecordingIsNeverDeleted) {
                {"", "FILE0002.MOV", 60},
                {"", "EVSW0003.MOV", 120, 60000, kLockManual, kLayoutBlocks},
                {"", "EVSW0004.MOV", 180, 60000, kLockGSensor | kLockManual, kLayoutBlocks}});
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations().DeleteMarked());
     EXPECT_EQ(card.FileNames(), (Strings{"EVGS0001.MOV", "EVSW0003.MOV", "EVSW0004.MOV"}));
     for (size_t i : {0u, 2u, 3u}) EXPECT_EQ(ReadAll(card.PathOf(card.recordings[i])), Card::Contents(i)) << i;
     EXPECT_FALSE(FileExists(card.PathOf(card.recordings[1])));
-    ASSERT_EQ(card.files.rows.size(), 3u);
-    EXPECT_EQ(card.files.rows[1].lockFlags, kLockManual);
+    ASSERT_EQ(card.catalog.Entries().size(), 3u);
+    EXPECT_EQ(card.catalog.Entries()[1].lockFlags, kLockManual);
 }
 
 TEST(Delete, NothingDeletedLeavesTheListsAlone) {
     Card card({{"", "A.MOV", 0}});
     FaultyFileSystem fs;
     fs.failRemove = {card.PathOf(card.recordings[0])};
-    card.groups.checked = {0};
-    const int deletesBefore = card.groups.deletes;
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations(&fs).DeleteMarked());
-    EXPECT_EQ(card.groups.deletes, deletesBefore);
-    EXPECT_EQ(card.groups.rows.size(), 1u);
+    EXPECT_EQ(card.host.listings, 0);
+    EXPECT_EQ(card.catalog.Rows().size(), 1u);
 }
 
 struct ProtectCase {
@@ -111,7 +111,7 @@ class ProtectedEvents : public ::testing::TestWithParam<ProtectCase> {};
 TEST_P(ProtectedEvents, RefuseWhenAnyMarkedRecordingHasAPadlock) {
     const ProtectCase& c = GetParam();
     Card card(c.recordings);
-    card.groups.checked = c.marked;
+    card.host.chosen = c.marked;
     EXPECT_EQ(card.Operations().HasProtectedInMarked(), c.refused);
     card.host.answers = {Answer::Cancel};
     card.Operations().OnDeleteFiles();
@@ -165,7 +165,7 @@ class DeleteFlow : public ::testing::TestWithParam<DeleteFlowCase> {};
 TEST_P(DeleteFlow, ShowsItsMessagesInOrder) {
     const DeleteFlowCase& c = GetParam();
     Card card(c.catalogueEmpty ? std::vector<Recording>{} : std::vector<Recording>{{"", "A.MOV", 0}});
-    if (c.marked) card.groups.checked = {0};
+    if (c.marked) card.host.chosen = {0};
     card.host.answers = {c.answer};
     card.Operations().OnDeleteFiles();
     EXPECT_EQ(card.host.calls, c.calls);

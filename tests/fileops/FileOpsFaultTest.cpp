@@ -162,7 +162,7 @@ TEST_P(CopyUnderFault, TellsTheUserKeepsTheSourceAndLeavesNoPartialCopy) {
     const fs::file_type typeAtTarget =
         fs::symlink_status(elsewhere.Path() + "/DCIM/100MEDIA/FILE0002.MOV").type();
 
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations(calls).CopyMarked(elsewhere.Path()));
 
     // One box for the first failure: a question to go on while recordings are left, else the report.
@@ -217,7 +217,7 @@ TEST(CopyOnFullDisk, SmallTmpfsFillsUpOnTheBigRecordingOnly) {
     std::vector<Recording> list = ThreeInOneGroup();
     Card card(list);
     WriteAll(card.PathOf(card.recordings[0]), BigContents());
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations().CopyMarked(mountPoint.Path()));
 
     ASSERT_EQ(card.host.messages.size(), 1u);
@@ -246,7 +246,7 @@ TEST(CopyOnFullDisk, EveryRecordingTooBigAsksOnce) {
         Card card(ThreeInOneGroup());
         for (const Recording& r : card.recordings) WriteAll(card.PathOf(r), BigContents());
         card.host.answers = {answer};
-        card.groups.checked = {0};
+        card.host.chosen = {0};
         ASSERT_TRUE(card.Operations().CopyMarked(mountPoint.Path()));
 
         ASSERT_EQ(card.host.messages.size(), 1u);

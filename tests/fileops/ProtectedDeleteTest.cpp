@@ -62,11 +62,8 @@ TEST_P(DeleteOnDisk, EveryPadlockedRecordingSurvivesAndUnprotectedDrivesGo) {
     for (const DiskRecording& r : c.recordings)
         WriteRecording(card.Path() + "/DCIM/" + r.name, r, perDrive[r.drive]++);
 
-    FakeGroupList groups;
-    FakeFileList files;
     RecordingHost host;
     CRecordingCatalog catalog;
-    catalog.Init(&groups, &files, nullptr, nullptr, nullptr);
     ASSERT_TRUE(catalog.AdoptScan(ScanFolder(card.Path() + "/")));
     ASSERT_EQ(catalog.Entries().size(), c.recordings.size());
     ASSERT_EQ(catalog.Groups().size(), perDrive.size());
@@ -80,8 +77,8 @@ TEST_P(DeleteOnDisk, EveryPadlockedRecordingSurvivesAndUnprotectedDrivesGo) {
         EXPECT_EQ(padlocked.count(r.name) == 1, r.kind == fixture::Kind::MetaTrack ? event : r.readOnly) << r.name;
     }
 
-    groups.checked = c.marked;
-    fileops::CFileOperations(catalog, &groups, &files, host).OnDeleteFiles();
+    host.chosen = c.marked;
+    fileops::CFileOperations(catalog, host).OnDeleteFiles();
 
     if (c.refused) {
         EXPECT_EQ(host.calls, Strings{"msg 146/128"});
@@ -99,7 +96,6 @@ TEST_P(DeleteOnDisk, EveryPadlockedRecordingSurvivesAndUnprotectedDrivesGo) {
     size_t listed = 0;
     for (const DiskRecording& r : c.recordings) listed += fs::exists(card.Path() + "/DCIM/" + r.name) ? 1 : 0;
     EXPECT_EQ(catalog.Entries().size(), listed);
-    EXPECT_EQ(files.rows.size(), listed);
 }
 
 using fixture::Kind;
@@ -156,28 +152,25 @@ TEST(DeleteOnDiskAfterUnlock, LockThenDeleteRemovesTheFormerlyProtectedDrive) {
                                         {"EVSW0002.MOV", 1, Kind::MetaTrack},
                                         {"EVSW0003.MOV", 2, Kind::MetaTrack}};
     for (const DiskRecording& r : recordings) WriteRecording(card.Path() + "/" + r.name, r, 0);
-    FakeGroupList groups;
-    FakeFileList files;
     RecordingHost host;
     CRecordingCatalog catalog;
-    catalog.Init(&groups, &files, nullptr, nullptr, nullptr);
     ASSERT_TRUE(catalog.AdoptScan(ScanFolder(card.Path() + "/")));
     ASSERT_EQ(catalog.Groups().size(), 3u);
-    fileops::CFileOperations ops(catalog, &groups, &files, host);
+    fileops::CFileOperations ops(catalog, host);
 
-    groups.checked = {0, 1};
+    host.chosen = {0, 1};
     ops.OnUnlockFiles();
     EXPECT_EQ(fileattr::Get(card.Path() + "/EVGS0001.MOV") & fileattr::kReadOnly, 0u);
-    EXPECT_EQ(groups.rows.at(0).lockFlags, 0);
-    EXPECT_EQ(groups.rows.at(1).lockFlags, 0);
-    EXPECT_EQ(groups.rows.at(2).lockFlags, kLockManual);
+    EXPECT_EQ(catalog.Groups().at(0).lockFlags, 0);
+    EXPECT_EQ(catalog.Groups().at(1).lockFlags, 0);
+    EXPECT_EQ(catalog.Groups().at(2).lockFlags, kLockManual);
     // The camera's marking by name stays: a new scan would show the meta-track event's padlock again.
     const ScanOutcome rescan = ScanFolder(card.Path() + "/");
     ASSERT_EQ(rescan.entries.size(), 3u);
     for (const RecordingEntry& e : rescan.entries)
         EXPECT_EQ(e.lockFlags, e.fileName == "EVGS0001.MOV" ? 0 : kLockManual) << e.fileName;
 
-    groups.checked = {0, 1};
+    host.chosen = {0, 1};
     ops.OnDeleteFiles();
     EXPECT_EQ(host.calls, (Strings{"stop", "hide", "msg 129/128 okcancel"}));
     EXPECT_FALSE(fs::exists(card.Path() + "/EVGS0001.MOV"));
@@ -186,7 +179,7 @@ TEST(DeleteOnDiskAfterUnlock, LockThenDeleteRemovesTheFormerlyProtectedDrive) {
 
     // The one left unlocked keeps its padlock, and so DEL of it is refused.
     host.calls.clear();
-    groups.checked = {0};
+    host.chosen = {0};
     ops.OnDeleteFiles();
     EXPECT_EQ(host.calls, Strings{"msg 146/128"});
     EXPECT_TRUE(fs::exists(card.Path() + "/EVSW0003.MOV"));

@@ -10,16 +10,14 @@ TEST(Unlock, BothFlagsClearedAndTheIconsBlank) {
     FaultyFileSystem fs;
     const std::string path = card.PathOf(card.recordings[0]);
     fs.attributes[path] = fileattr::kReadOnly;
-    card.groups.checked = {0};
-    ASSERT_EQ(card.groups.rows.at(0).lockFlags, kLockGSensor | kLockManual);
+    card.host.chosen = {0};
+    ASSERT_EQ(card.catalog.Groups().at(0).lockFlags, kLockGSensor | kLockManual);
     ASSERT_TRUE(card.Operations(&fs).UnlockMarked());
     EXPECT_EQ(fs.GetAttributes(path) & fileattr::kReadOnly, 0u);
     EXPECT_EQ(card.catalog.Entries()[0].lockFlags, 0);
     EXPECT_EQ(card.catalog.Groups()[0].lockFlags, 0);
-    ASSERT_EQ(card.groups.rows.size(), 1u);
-    EXPECT_EQ(card.groups.rows[0].lockFlags, 0);
-    ASSERT_EQ(card.files.rows.size(), 1u);
-    EXPECT_EQ(card.files.rows[0].lockFlags, 0);
+    ASSERT_EQ(card.catalog.Groups().size(), 1u);
+    EXPECT_EQ(card.host.listings, 1);
 }
 
 TEST(Unlock, AFailedUnlockKeepsItsFlagAndTheGroupsIcon) {
@@ -28,19 +26,19 @@ TEST(Unlock, AFailedUnlockKeepsItsFlagAndTheGroupsIcon) {
     const std::string stuck = card.PathOf(card.recordings[0]);
     fs.attributes[stuck] = fileattr::kReadOnly;
     fs.failSetAttributes = {stuck};
-    card.groups.selected = {0};
+    card.host.chosen = {0};
     ASSERT_TRUE(card.Operations(&fs).UnlockMarked());
     EXPECT_EQ(card.catalog.Entries()[0].lockFlags, kLockManual);
     EXPECT_EQ(card.catalog.Entries()[1].lockFlags, 0);
     EXPECT_EQ(card.catalog.Groups()[0].lockFlags, kLockManual);
-    EXPECT_EQ(card.groups.rows.at(0).lockFlags, kLockManual);
+    EXPECT_EQ(card.host.listings, 1);
 }
 
 TEST(Unlock, OnARealFileTheWritePermissionComesBack) {
     Card card({{"", "A.MOV", 0, 60000, kLockManual}});
     const std::string path = card.PathOf(card.recordings[0]);
     ASSERT_TRUE(fileattr::SetReadOnly(path, true));
-    card.groups.checked = {0};
+    card.host.chosen = {0};
     card.Operations().OnUnlockFiles();
     EXPECT_EQ(fileattr::Get(path) & fileattr::kReadOnly, 0u);
     EXPECT_TRUE(card.host.calls.empty());
@@ -49,12 +47,12 @@ TEST(Unlock, OnARealFileTheWritePermissionComesBack) {
 TEST(Unlock, OnlyMarkedGroupsAndTheirMessages) {
     Card card({{"", "A.MOV", 0, 60000, kLockManual}, {"", "B.MOV", kHour, 60000, kLockManual}});
     FaultyFileSystem fs;
-    card.groups.checked = {1};
+    card.host.chosen = {1};
     card.Operations(&fs).OnUnlockFiles();
     EXPECT_EQ(card.catalog.Entries()[0].lockFlags, kLockManual);
     EXPECT_EQ(card.catalog.Entries()[1].lockFlags, 0);
 
-    card.groups.checked.clear();
+    card.host.chosen.clear();
     card.Operations(&fs).OnUnlockFiles();
     EXPECT_EQ(card.host.calls, std::vector<std::string>{"msg 135/144"});
 

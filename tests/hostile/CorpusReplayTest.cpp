@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "fuzz/FuzzChecks.h"
-#include "telemetry/CTarvo3gpParser.h"
+#include "telemetry/ReaderRegistry.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(FuzzCorpus, EveryInputPassesBothChecks) {
     ASSERT_GE(files.size(), 5u);
     for (const fs::path& p : files) {
         const std::vector<uint8_t> bytes = Load(p);
-        EXPECT_EQ(CheckMovReader(p, bytes.data(), bytes.size()), "") << p;
+        EXPECT_EQ(CheckReaders(p, bytes.data(), bytes.size()), "") << p;
         EXPECT_EQ(CheckMetaChunks(p, bytes.data(), bytes.size()), "") << p;
     }
 }
@@ -40,10 +40,9 @@ TEST(FuzzCorpus, SeedsAreAcceptedRecordingsOfBothKinds) {
     int meta = 0, blocks = 0;
     for (const fs::path& p : CorpusFiles()) {
         if (!p.filename().string().starts_with("seed-")) continue;
-        CTarvo3gpParser parser;
-        VideoInfo info;
-        parser.SetVideoInfo(&info);
-        ASSERT_EQ(parser.Parse(p), 0) << p;
+        RecordingFacts facts;
+        ASSERT_EQ(ReadRecordingFacts(p, facts), 0) << p;
+        const VideoInfo& info = facts.info;
         EXPECT_EQ(info.fileSize, fs::file_size(p)) << p;
         if (info.layout == kLayoutMetaTrack) {
             ++meta;

@@ -36,9 +36,9 @@ TEST(HostileMetaTrack, MillionChunkEntriesInAFewMegabytes) {
     TelemetryTrack track;
     ASSERT_TRUE(ReadTelemetryTrack(path, r.info, track));
     ASSERT_EQ(track.gps.size(), kCount);
-    ASSERT_EQ(track.gsensor.size(), kCount);
+    ASSERT_EQ(track.accel.size(), kCount);
     EXPECT_EQ(track.gps.back().speedKmh, 14);  // 10 knots
-    EXPECT_EQ(track.gsensor.back().x, 7);
+    EXPECT_EQ(track.accel.back().x, 7 * 8 / 128.0);  // the reading 7 at the kind's 8 g
 }
 
 // The entry count says more than the table holds: only the entries present become chunks, so a tiny

@@ -3,7 +3,7 @@
 
 #include <QIcon>
 
-#include "catalogue/views/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
 #include "tests/lists/ListTestSupport.h"
 
 namespace {
@@ -16,7 +16,7 @@ TEST(FileListEventMark, StandsBesideThePadlockOfTheMarkedRowsOnly) {
     CTarvoFileListCtrl list(nullptr);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(list.AddFileRow(0, i, "/card/", "EVGS000" + std::to_string(i) + ".MOV", 60000, 1, 1, 0));
     const QVariant padlock = Decoration(list, 1, 0);
-    IFileListView& view = list;
+    IFileEventMarksView& view = list;
     view.SetEventMark(1, true);
     view.SetEventMark(7, true);  // no such row: nothing happens
     EXPECT_FALSE(Decoration(list, 0, 1).isValid());

@@ -1,12 +1,14 @@
-// The catalogue filling the real lists from a small card, and its highlight of the current recording.
+// The real lists showing the catalogue of a small card: rows, the highlight of the current recording
+// and the groups chosen for the file commands.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <filesystem>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
+#include "controls/lists/CatalogueLists.h"
 #include "tests/lists/ListTestSupport.h"
 #include "tools/fixture/MovFixture.h"
 
@@ -32,9 +34,11 @@ TEST(ListsFromCatalogue, LoadFillsBothLists) {
     MessageRecorder parent;
     auto* groups = new CTarvoGroupListCtrl(&parent);
     auto* files = new CTarvoFileListCtrl(&parent);
+    const CatalogueLists lists{groups, files};
     CRecordingCatalog catalog;
-    catalog.Init(groups, files, nullptr, nullptr, nullptr);
     ASSERT_TRUE(catalog.Load(root));
+    EXPECT_EQ(files->RowCount(), 0);  // the catalogue fills no list itself
+    lists.ShowListing(catalog);
 
     ASSERT_EQ(groups->RowCount(), 2);
     ASSERT_EQ(files->RowCount(), 3);
@@ -65,25 +69,90 @@ TEST(ListsFromCatalogue, LoadFillsBothLists) {
         EXPECT_TRUE(Cell(*files, r, 5).endsWith(rows[r].folderTail)) << Cell(*files, r, 5).toStdString();
     }
 
-    // Selecting a recording moves the highlight in both lists; nothing else marks it.
+    // The current recording's highlight moves in both lists; nothing else marks a row.
     ASSERT_TRUE(catalog.SelectEntry(2));
+    lists.ShowCurrent(catalog, true);
     EXPECT_TRUE(files->IsRowHighlighted(2));
     EXPECT_TRUE(groups->IsRowHighlighted(1));
     ASSERT_TRUE(catalog.SelectEntry(0));
+    lists.ShowCurrent(catalog, true);
     EXPECT_FALSE(files->IsRowHighlighted(2));
     EXPECT_FALSE(groups->IsRowHighlighted(1));
     EXPECT_TRUE(files->IsRowHighlighted(0));
     EXPECT_TRUE(groups->IsRowHighlighted(0));
+    for (int r : {1, 2}) EXPECT_FALSE(files->IsRowHighlighted(r)) << r;
 
-    // A checked group is what the catalogue marks.
+    // A checked group and a selected one are the groups chosen; the catalogue marks them.
+    EXPECT_TRUE(lists.ChosenGroups().empty());
     ASSERT_TRUE(groups->Model()->setData(groups->Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole));
-    EXPECT_TRUE(catalog.MarkGroups());
+    EXPECT_EQ(lists.ChosenGroups(), std::vector<int>{1});
+    EXPECT_TRUE(catalog.MarkGroups(lists.ChosenGroups()));
     EXPECT_EQ(catalog.Groups()[0].marked, 0);
     EXPECT_EQ(catalog.Groups()[1].marked, 1);
+    groups->selectRow(0);
+    EXPECT_EQ(lists.ChosenGroups(), (std::vector<int>{0, 1}));
 
+    // Refilled after the catalogue emptied: no rows, and no highlight carried over to new rows.
     catalog.ClearCatalog();
+    lists.ShowListing(catalog);
     EXPECT_EQ(groups->RowCount(), 0);
     EXPECT_EQ(files->RowCount(), 0);
+    ASSERT_TRUE(catalog.Load(root));
+    lists.ShowListing(catalog);
+    ASSERT_EQ(files->RowCount(), 3);
+    for (int r = 0; r < 3; ++r) EXPECT_FALSE(files->IsRowHighlighted(r)) << r;
+}
+
+// The rows take their texts from the model: a group shows its first recording's picture size and start,
+// the totals of all its recordings and the padlocks of any of them.
+TEST(ListsFromCatalogue, RowsTakeTheGroupsAndRecordingsOfTheModel) {
+    const auto entry = [](const char* name, const char* subFolder, int64_t start, uint32_t durationMs,
+                          uint64_t size, int lockFlags, uint16_t width, uint16_t height) {
+        RecordingEntry e;
+        e.fileName = name;
+        e.rootFolder = "/card/";
+        e.subFolder = subFolder;
+        e.lockFlags = lockFlags;
+        e.info.startTime = start;
+        e.info.durationMs = durationMs;
+        e.info.fileSize = size;
+        e.info.width = width;
+        e.info.height = height;
+        return e;
+    };
+    constexpr uint64_t kMiB = 1048576;
+    ScanOutcome scan;
+    scan.sourceExists = true;
+    // Listed in the other order; the catalogue sorts them.
+    scan.entries = {
+        entry("FILE0002.MOV", "", July30(10, 1, 0), 30000, 20 * kMiB, 0, 1920, 1080),
+        entry("FILE0001.MOV", "DCIM/", July30(10, 0, 0), 60000, 10 * kMiB, kLockManual, 1280, 720)};
+    CRecordingCatalog catalog;
+    ASSERT_TRUE(catalog.AdoptScan(std::move(scan)));
+
+    MessageRecorder parent;
+    auto* groups = new CTarvoGroupListCtrl(&parent);
+    auto* files = new CTarvoFileListCtrl(&parent);
+    CatalogueLists{groups, files}.ShowListing(catalog);
+
+    ASSERT_EQ(groups->RowCount(), 1);
+    EXPECT_EQ(Cell(*groups, 0, 0), "G0");
+    EXPECT_EQ(Cell(*groups, 0, 1), "720P");
+    EXPECT_EQ(Cell(*groups, 0, 2), "2014-07-30 10:00:00");
+    EXPECT_EQ(Cell(*groups, 0, 3), " 90 s ");
+    EXPECT_EQ(Cell(*groups, 0, 4), " 30 MB");
+    EXPECT_EQ(groups->RowLockFlags(0), kLockManual);
+
+    ASSERT_EQ(files->RowCount(), 2);
+    EXPECT_EQ(Cell(*files, 0, 1), "FILE0001.MOV");
+    EXPECT_EQ(Cell(*files, 0, 5), "/card/DCIM/");
+    EXPECT_EQ(files->RowLockFlags(0), kLockManual);
+    EXPECT_EQ(Cell(*files, 1, 0), "G0-1");
+    EXPECT_EQ(Cell(*files, 1, 2), "10:01:00");
+    EXPECT_EQ(Cell(*files, 1, 3), "10:01:30");
+    EXPECT_EQ(Cell(*files, 1, 4), " 20 MB");
+    EXPECT_EQ(Cell(*files, 1, 5), "/card/");
+    EXPECT_EQ(files->RowLockFlags(1), 0);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/CTarvoSettings.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
-#include "catalogue/views/ListTexts.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
+#include "controls/lists/ListTexts.h"
 #include "tests/lists/ListTestSupport.h"
 
 namespace {

@@ -7,10 +7,11 @@
 
 #include "app/CTarvoSettings.h"
 #include "catalogue/CRecordingCatalog.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
 #include "controls/CStatusBoardStatic.h"
 #include "controls/SkinImages.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CatalogueLists.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -35,13 +36,14 @@ int main(int argc, char** argv) {
     board->SetProgress(42);
 
     CRecordingCatalog catalog;
-    catalog.Init(groups, files, nullptr, nullptr, nullptr);
+    const CatalogueLists lists{groups, files};
     if (!catalog.Load(argv[1])) {
         std::fprintf(stderr, "no such folder: %s\n", argv[1]);
         return 1;
     }
+    lists.ShowListing(catalog);
     window.show();
-    catalog.SelectEntry(1);
+    if (catalog.SelectEntry(1)) lists.ShowCurrent(catalog, true);
     if (groups->RowCount() > 2) {
         groups->selectionModel()->select(groups->Model()->index(2, 0),
                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/views/CTarvoListCtrlBase.h"
+#include "controls/lists/CTarvoListCtrlBase.h"
 
 class MessageRecorder : public QWidget {
 public:

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "common/WindowMessages.h"
-#include "catalogue/views/CTarvoFileListCtrl.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
 #include "controls/CGdiPlusBitmap.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "tests/lists/ListTestSupport.h"
 
 namespace {

@@ -39,8 +39,10 @@ TEST(GpxWriter, PointsTimesAndSpeedInTheCLocaleEverywhere) {
     std::string why;
     const bool comma = maptest::UseCommaDecimalLocale(why);
     // Five samples a second: the third written point is sample 3, 0.6 s after the start.
-    const std::vector<GpsSample> samples = {Fix(35.640335, 139.749037, 12, 36), Fix(0, 0, 0, 0, false),
-                                            Fix(35.5, 139.5, -4, 72), Fix(35.25, 139.25, 1, -1)};
+    const std::vector<GpsPoint> samples =
+        maptest::AtRate({Fix(35.640335, 139.749037, 12, 36), Fix(0, 0, 0, 0, false), Fix(35.5, 139.5, -4, 72),
+                         Fix(35.25, 139.25, 1, -1)},
+                        5);
     const std::string doc = GpxDocument(Entry(kLayoutMetaTrack, k20150701_033456_UTC, 5), samples);
     maptest::UseClassicLocale();
     maptest::RestoreTimeZone();
@@ -63,7 +65,9 @@ TEST(GpxWriter, PointsTimesAndSpeedInTheCLocaleEverywhere) {
 }
 
 TEST(GpxWriter, WithoutStartTimeNoTimesAreWritten) {
-    const std::string doc = GpxDocument(Entry(kLayoutBlocks, 0, 1), {Fix(3538.4201, 13944.9422, 12), Fix(19999.99, 1, 1)});
+    const std::string doc = GpxDocument(
+        Entry(kLayoutBlocks, 0, 1),
+        {Fix(NmeaToDegrees(3538.4201), NmeaToDegrees(13944.9422), 12), Fix(NmeaToDegrees(19999.99), 1, 1)});
     EXPECT_EQ(Count(doc, "<time>"), 0u);
     EXPECT_EQ(Count(doc, "<trkpt "), 1u);
     EXPECT_NE(doc.find("<trkpt lat=\"35.640335\" lon=\"139.749037\">"), std::string::npos);
@@ -73,8 +77,11 @@ TEST(GpxWriter, ValidXmlReadBackByGpsbabel) {
     maptest::TempFolder dir("A&B");
     RecordingEntry e = Entry(kLayoutBlocks, k20150701_033456_UTC, 1);
     e.fileName = "R&D<1>.MOV";
-    std::vector<GpsSample> samples;
-    for (int i = 0; i < 30; ++i) samples.push_back(Fix(3538.4201 + i * 0.01, 13944.9422 + i * 0.01, i, i, i % 5 != 0));
+    std::vector<GpsPoint> samples;
+    for (int i = 0; i < 30; ++i)
+        samples.push_back(
+            Fix(NmeaToDegrees(3538.4201 + i * 0.01), NmeaToDegrees(13944.9422 + i * 0.01), i, i, i % 5 != 0));
+    samples = maptest::AtRate(samples, 1);
     std::string path;
     ASSERT_TRUE(ExportGpx(dir.Path(), e, samples, path));
     EXPECT_EQ(path.substr(path.size() - 4), ".GPX");

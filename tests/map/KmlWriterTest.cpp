@@ -64,7 +64,7 @@ const char kExpectedMetaTrack[] =
     "  </Document>\n"
     "</kml>\n";
 
-std::vector<GpsSample> MetaSamples() {
+std::vector<GpsPoint> MetaSamples() {
     return {Fix(35.640335, 139.749037, 12), Fix(1, 2, 3, 0, false), Fix(-51.5, -0.125, -3)};
 }
 
@@ -100,11 +100,20 @@ TEST_F(KmlWriterTest, ScannedRecordingWritesTheExactDocument) {
     std::filesystem::create_directories(card.Path() + "/DCIM/MOVIE");
     fixture::MovDesc d;
     d.kind = fixture::Kind::Atoms;
-    d.gps = {Fix(3538.4201, 13944.9422, 12, 40), Fix(1, 2, 3, 0, false)};
+    GpsSample fixed;
+    fixed.latitude = 3538.4201;
+    fixed.longitude = 13944.9422;
+    fixed.altitude = 12;
+    fixed.speedKmh = 40;
+    fixed.fixFlags = kGpsFixValid;
+    GpsSample unfixed;
+    unfixed.latitude = 1;
+    unfixed.longitude = 2;
+    unfixed.altitude = 3;
+    d.gps = {fixed, unfixed};
     d.idit = "2015-07-01 12:34:56";
     fixture::WriteMov(card.Path() + "/DCIM/MOVIE/NORM0001.MOV", d);
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(catalog.Load(card.Path()));
     ASSERT_EQ(catalog.Entries().size(), 1u);
     const RecordingEntry& e = catalog.Entries()[0];
@@ -130,13 +139,18 @@ TEST_F(KmlWriterTest, SameBytesUnderACommaDecimalLocale) {
     EXPECT_EQ(KmlDocument(e, MetaSamples()), kExpectedMetaTrack);
 }
 
+// The atom kind's samples as its reader gives them: converted from ddmm.mmmm.
 TEST_F(KmlWriterTest, BlockLayoutConvertsAndDropsOutOfRangeAndUnfixed) {
     const RecordingEntry e = Entry("FILE0002.MOV", "", kLayoutBlocks, k20150701_123456_JST);
-    const std::vector<GpsSample> samples = {
-        Fix(3538.4201, 13944.9422, 12),  // written converted
-        Fix(19999.99, 13944.9422, 5),    // 200.66 degrees after conversion: left out
-        Fix(3538.4201, 13944.9422, 7, 0, false),
-        Fix(-3538.4201, 13944.9422, 0),
+    const auto Block = [](double lat, double lon, int32_t alt, bool fixed = true) {
+        return Fix(NmeaToDegrees(lat), NmeaToDegrees(lon), alt, 0, fixed);
+    };
+    const std::vector<GpsPoint> samples = {
+        Block(3538.4201, 13944.9422, 12),  // written converted
+        Block(19999.99, 13944.9422, 5),    // 200.66 degrees after conversion: left out
+        Block(3538.4201, 13944.9422, 7, false),
+        Block(-3538.4201, 13944.9422, 0),
+        Block(0, 0, 9),  // 0°,0° with a fix: a receiver without a position yet, left out
     };
     const std::string doc = KmlDocument(e, samples);
     EXPECT_NE(doc.find("<coordinates>\n139.749037,35.640335,12\n139.749037,-35.640335,0\n\n        </coordinates>"),
@@ -145,13 +159,18 @@ TEST_F(KmlWriterTest, BlockLayoutConvertsAndDropsOutOfRangeAndUnfixed) {
     EXPECT_NE(doc.find("GPS Path of Car DV \"FILE0002.MOV\" 2015/07/01 12:34:56</description>"), std::string::npos);
 }
 
-TEST_F(KmlWriterTest, OtherLayoutsAndNoTelemetryGiveAnEmptyList) {
-    for (int layout : {2, -1}) {
-        const std::string doc = KmlDocument(Entry("A.MOV", "", layout, 0), MetaSamples());
-        EXPECT_NE(doc.find("<coordinates>\n\n        </coordinates>"), std::string::npos) << layout;
+// A recording whose layout no reader knows has no track to give (ReadTelemetryTrack), and no track or
+// one without a usable position gives an empty list.
+TEST_F(KmlWriterTest, NoTelemetryGivesAnEmptyList) {
+    const std::vector<std::vector<GpsPoint>> tracks = {{}, {Fix(35, 139, 1, 0, false), Fix(0, 0, 1)}};
+    for (const auto& track : tracks) {
+        const std::string doc = KmlDocument(Entry("A.MOV", "", kLayoutMetaTrack, 0), track);
+        EXPECT_NE(doc.find("<coordinates>\n\n        </coordinates>"), std::string::npos) << track.size();
     }
-    const std::string doc = KmlDocument(Entry("A.MOV", "", kLayoutMetaTrack, 0), {});
-    EXPECT_NE(doc.find("<coordinates>\n\n        </coordinates>"), std::string::npos);
+    TelemetryTrack track;
+    VideoInfo unknown;
+    unknown.layout = 2;
+    EXPECT_FALSE(ReadTelemetryTrack("/dev/null", unknown, track));
 }
 
 TEST_F(KmlWriterTest, FileNameCutsFourCharactersWhateverTheyAre) {
@@ -200,7 +219,7 @@ TEST_F(KmlWriterTest, EscapedNamesGiveValidXmlThatGpsbabelReads) {
 
 TEST_F(KmlWriterTest, GpsbabelReadsEveryWrittenPoint) {
     maptest::TempFolder dir;
-    std::vector<GpsSample> samples;
+    std::vector<GpsPoint> samples;
     for (int i = 0; i < 50; ++i) samples.push_back(Fix(35.6 + i * 0.0001, 139.7 + i * 0.0002, i, 0, i % 7 != 3));
     std::string path;
     ASSERT_TRUE(ExportKml(dir.Path(), Entry("FILE0009.MOV", "", kLayoutMetaTrack, k20150701_123456_JST), samples, path));

@@ -49,12 +49,24 @@ TEST(MapCommands, TextsUnchangedUnderACommaDecimalLocale) {
     maptest::UseClassicLocale();
 }
 
+// Values divided by 100 go through the one conversion: the same command as the degrees it gives.
 TEST(MapCommands, BlockConversionMatchesNmeaRule) {
-    for (double raw : {3538.4201, -3538.4201, 13944.9422, 0.0, 5959.9999, -0.5, 19999.99}) {
-        EXPECT_DOUBLE_EQ(BlockCoordinateToDegrees(raw / 100.0), NmeaToDegrees(raw)) << raw;
-    }
-    EXPECT_NEAR(BlockCoordinateToDegrees(35.384201), 35.640335, 5e-7);
-    EXPECT_NEAR(BlockCoordinateToDegrees(-35.384201), -35.640335, 5e-7);
+    for (double raw : {3538.4201, -3538.4201, 13944.9422, 0.0, 5959.9999, -0.5, 19999.99})
+        EXPECT_EQ(PositionCommand(raw / 100.0, raw / 100.0, false),
+                  MovposCommand(NmeaToDegrees(raw), NmeaToDegrees(raw)))
+            << raw;
+}
+
+TEST(MapCommands, ShortNumbers) {
+    const std::pair<double, const char*> cases[] = {{52, "52"},
+                                                    {-4, "-4"},
+                                                    {0, "0"},
+                                                    {52.5, "52.5"},
+                                                    {-0.25, "-0.25"},
+                                                    {1.0000004, "1"},
+                                                    {1e20, "100000000000000000000"},
+                                                    {38.1234567, "38.123457"}};
+    for (const auto& [v, text] : cases) EXPECT_EQ(FormatShort(v), text) << v;
 }
 
 TEST(MapCommands, PageUrlsByMapType) {

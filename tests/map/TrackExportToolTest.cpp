@@ -7,13 +7,19 @@
 #include "TrackFileTools.h"
 #include "tools/fixture/MovFixture.h"
 
-using maptest::Fix;
 using maptest::Quote;
 
 
 namespace {
 
 const std::string kTool = NORVIK_TOOL_PATH;
+
+// A record of the atom kind: ddmm.mmmm positions.
+GpsSample Fix(double lat, double lon, int32_t alt, int16_t speed, bool fixed = true) {
+    GpsSample s = fixture::BlockSample(lat, lon, speed, 0, fixed, {});
+    s.altitude = alt;
+    return s;
+}
 
 class TrackExportTool : public ::testing::Test {
 protected:

@@ -8,14 +8,19 @@
 
 namespace maptest {
 
-GpsSample Fix(double lat, double lon, int32_t alt, int16_t speed, bool fixed) {
-    GpsSample s;
-    s.latitude = lat;
-    s.longitude = lon;
-    s.altitude = alt;
-    s.speedKmh = speed;
-    s.fixFlags = fixed ? kGpsFixValid : 0;
-    return s;
+GpsPoint Fix(double lat, double lon, int32_t alt, int16_t speed, bool fixed) {
+    GpsPoint p;
+    p.latitude = lat;
+    p.longitude = lon;
+    p.altitudeM = alt;
+    p.speedKmh = speed;
+    p.fix = fixed;
+    return p;
+}
+
+std::vector<GpsPoint> AtRate(std::vector<GpsPoint> samples, double rate) {
+    for (size_t i = 0; i < samples.size(); ++i) samples[i].timeMs = EvenSampleTimeMs(i, rate);
+    return samples;
 }
 
 TempFolder::TempFolder(const std::string& leaf) {

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "catalogue/CRecordingCatalog.h"
-#include "telemetry/TelemetrySamples.h"
+#include "telemetry/TelemetryTrack.h"
 
 namespace maptest {
 
-GpsSample Fix(double lat, double lon, int32_t alt, int16_t speed = 0, bool fixed = true);
+// A sample of the model, position in decimal degrees, at time 0.
+GpsPoint Fix(double lat, double lon, int32_t alt, int16_t speed = 0, bool fixed = true);
+// The samples at rate a second from time 0, as a reader times them.
+std::vector<GpsPoint> AtRate(std::vector<GpsPoint> samples, double rate);
 
 // A fresh empty folder below /tmp, removed by the destructor.
 class TempFolder {

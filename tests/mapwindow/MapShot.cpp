@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     size_t bestCount = 0;
     for (int i = 0; i < int(catalog.Entries().size()); ++i) {
         if (plotter.LoadTelemetry(i) != 1) continue;
-        const size_t n = plotter.GpsBlockSize() / GpsSample::kSize + plotter.GpsSamples().size();
+        const size_t n = plotter.Track().gps.size();
         if (n > bestCount) best = i, bestCount = n;
     }
     if (best < 0 || plotter.LoadTelemetry(best) != 1) return 1;

@@ -57,9 +57,6 @@ RecordingEntry BlockRecording(const QString& folder, int n) {
 }
 
 TEST(PlottedTrack, LoadDrawsTheWholeTrackPlaybackExtendsTheDrivenLineAndASeekRedrawsIt) {
-    g_lastIndex = g_lastTimeMs = 0;
-    g_lastShownIndex = 0;
-    g_lastSentLatitude = g_lastSentLongitude = 0;
     QTemporaryDir card;
     CRecordingCatalog catalog;
     ScanOutcome scan;

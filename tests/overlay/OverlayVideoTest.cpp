@@ -1,10 +1,11 @@
 // clip-overlay.mp4 as a viewer sees it: a 720p drive exported with the instruments, decoded; at chosen
-// pictures the speed and time boxes hold what the painter draws for the values expected at that picture's
-// own time (and not what it draws for the next value up), "no fix" where the recording has none; the
-// pictures and their times are the source span's, and away from the boxes the picture is a plain
-// re-encode's. norvik-tool writes the same with --overlay, in the unit of --speed-unit.
+// pictures the speed and time boxes (the camera's clock and UTC) hold what the painter draws for the values
+// expected at that picture's own time (and not what it draws for the next value up), "no fix" where the
+// recording has none; the pictures and their times are the source span's, and away from the boxes the
+// picture is a plain re-encode's. norvik-tool writes the same with --overlay, in the unit of --speed-unit.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "export/ClipExport.h"
@@ -24,6 +25,20 @@ namespace {
 
 constexpr int kW = 1280, kH = 720, kRate = 25, kLength = 4;
 const CalendarFields kStart{2026, 5, 16, 10, 30, 0};
+constexpr int64_t kClockAheadOfUtcS = 7200;  // the telemetry's UTC runs two hours behind the camera's clock
+
+// The UTC the telemetry tells at a time of the camera's clock: the fields written for it, read as UTC.
+int64_t UtcMsAt(int64_t cameraMs) {
+    const CalendarFields f = *LocalFieldsFromTime(cameraMs / 1000 - kClockAheadOfUtcS);
+    std::tm tm{};
+    tm.tm_year = f.year - 1900;
+    tm.tm_mon = f.month - 1;
+    tm.tm_mday = f.day;
+    tm.tm_hour = f.hour;
+    tm.tm_min = f.minute;
+    tm.tm_sec = f.second;
+    return int64_t(timegm(&tm)) * 1000 + cameraMs % 1000;
+}
 
 // Chunk k of recording r (5 per second): speed 30 + 3 (k + 20 r) km/h, moving north-east; recording 1
 // has no fix for chunks 10..14 (2.0 s .. 2.8 s); a push across the car in recording 0's chunks 5..7.
@@ -58,7 +73,7 @@ Card MakeCard(const std::string& root) {
             fix.speedKmh = ChunkSpeed(r, k);
             fix.headingHalf = 22;
             fix.gpsStatus = r == 1 && k >= 10 && k <= 14 ? 2 : 1;
-            fix.utc = *LocalFieldsFromTime(card.startMs / 1000 + r * kLength + k / 5);
+            fix.utc = *LocalFieldsFromTime(card.startMs / 1000 + r * kLength + k / 5 - kClockAheadOfUtcS);
             const bool push = r == 0 && k >= 5 && k <= 7;
             d.chunks.push_back(fixture::MetaChunkAt(fix, int8_t(push ? 8 : k % 3), 0, 16));
         }
@@ -67,7 +82,6 @@ Card MakeCard(const std::string& root) {
         fixture::WriteRealClip(root + "DCIM/MOVIE/" + name, d);
     }
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!catalog.Load(root) || catalog.Entries().size() != 2) throw std::runtime_error("the card does not scan");
     card.entries = catalog.Entries();
     return card;
@@ -103,7 +117,9 @@ protected:
     // The source picture with the painter's time and speed boxes for the moment drawn over it.
     static DecodedPicture Expected(const DecodedPicture& source, const OverlayMoment& moment, SpeedUnit unit) {
         InstrumentPainter painter(unit);
-        painter.Begin(source.width, source.height, OverlaySpan{});
+        OverlaySpan span;
+        span.utcKnown = true;
+        painter.Begin(source.width, source.height, span);
         DecodedPicture expected = source;
         PlanarPicture planar = expected.Planar();
         for (const OverlayPatch& patch : painter.Paint(moment)) {
@@ -112,10 +128,13 @@ protected:
         }
         return expected;
     }
-    static OverlayMoment Moment(const DecodedPicture& p, bool fix, double speedKmh, int64_t shiftMs = 0) {
+    // shiftMs moves the camera's clock and UTC, utcShiftMs UTC alone.
+    static OverlayMoment Moment(const DecodedPicture& p, bool fix, double speedKmh, int64_t shiftMs = 0,
+                                int64_t utcShiftMs = 0) {
         OverlayMoment m;
         m.clipUs = p.ptsUs;
         m.cameraMs = s_card.startMs + 1000 + p.ptsUs / 1000 + shiftMs;
+        m.utcMs = UtcMsAt(m.cameraMs) + utcShiftMs;
         m.fix = fix;
         m.speedKmh = speedKmh;
         return m;
@@ -199,9 +218,13 @@ TEST_F(OverlayVideo, SpeedAndTimeBoxesShowTheValuesOfTheirOwnPicture) {
                                          Inside(s_layout.speed));
         const double laterTime = LumaPsnr(Expected(s, Moment(s, c.fix, c.speedKmh, 100), SpeedUnit::Kmh), d,
                                           Inside(s_layout.time));
+        // UTC a day, an hour, 11 min and 11.1 s off: every figure of the UTC line different.
+        const double otherUtc = LumaPsnr(Expected(s, Moment(s, c.fix, c.speedKmh, 0, 90671100), SpeedUnit::Kmh), d,
+                                         Inside(s_layout.time));
         EXPECT_LT(otherSpeed, speed - 6);
         EXPECT_LT(otherFix, speed - 6);
         EXPECT_LT(laterTime, time - 6);
+        EXPECT_LT(otherUtc, time - 6);
     }
 }
 

@@ -29,14 +29,8 @@ fixture::MovDesc Recording(const char* idit, std::vector<int> eventSeconds) {
     return d;
 }
 
-struct MarkList : IFileListView {
+struct MarkList : IFileEventMarksView {
     std::map<int, bool> marks;
-    void DeleteAllRows() override {}
-    bool AddFileRow(int, int, const std::string&, const std::string&, uint32_t, uint64_t, int, int64_t) override {
-        return true;
-    }
-    void SetCurrentHighlight(int, bool) override {}
-    void EnsureVisible(int) override {}
     void SetEventMark(int row, bool on) override { marks[row] = on; }
 };
 
@@ -62,7 +56,6 @@ protected:
         dir.Write("DCIM/FILE0002.MOV", Build(Recording("2014-07-30 10:00:45", {})));
         dir.Write("DCIM/FILE0003.MOV", Build(Recording("2014-07-30 10:01:30", {1, 30})));
         dir.Write("DCIM/FILE0009.MOV", Build(Recording("2014-07-30 12:00:00", {5})));
-        catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
         ASSERT_TRUE(catalog.Load(dir.Path()));
         controller.AttachDriveViews({&curve, &list, &map});
         engine.length = 45000;

@@ -91,6 +91,8 @@ struct FakeHost : IPlaybackHost {
         playAlternate = alternate;
         ++playButtonResets;
     }
+    void ShowCurrentRecording(bool scroll) override { currentShown.push_back(scroll); }
+    std::vector<bool> currentShown;  // the lists told of the current recording; scrolled?
     int PositionSliderValue() const override { return slider; }
     void SetPositionSliderValue(int position) override { slider = position; }
     bool PositionSliderDragging() const override { return dragging; }

@@ -149,6 +149,7 @@ TEST_F(Controller, OpenEntryAndPlayInOrder) {
     host.log = &log;
     controller.OpenEntryAndPlay(1);
     EXPECT_EQ(catalog.GetCurrentEntry(), 1);
+    EXPECT_EQ(host.currentShown, std::vector<bool>{true});
     EXPECT_EQ(telemetry.loaded, (std::vector<int>{1}));
     EXPECT_EQ(engine.calls, (Calls{"OpenFile /card/FILE0002.MOV", "Play"}));
     EXPECT_EQ(log, (Calls{"Fit"}));
@@ -402,6 +403,29 @@ TEST_F(Controller, ListOpenRequestsTable) {
             EXPECT_NE(std::find(h.sleeps.begin(), h.sleeps.end(), 200), h.sleeps.end()) << c.name;
         }
     }
+}
+
+// The lists hear of every change of the current recording: a group's row without scrolling, the
+// recording opened scrolled into view; a refused request tells them nothing.
+TEST_F(Controller, ListOpensShowTheCurrentRecordingInTheLists) {
+    FillCatalog(catalog, 3, 720, false);
+    controller.OnOpenGroup(1);
+    EXPECT_EQ(catalog.GetCurrentEntry(), 1);
+    EXPECT_EQ(host.currentShown, (std::vector<bool>{false, true}));
+
+    host.currentShown.clear();
+    g_openPending = 0;
+    host.tick += 2000;
+    controller.OnOpenFile(2);
+    EXPECT_EQ(catalog.GetCurrentEntry(), 2);
+    EXPECT_EQ(host.currentShown, (std::vector<bool>{true, true}));
+
+    host.currentShown.clear();
+    g_openPending = 0;
+    host.tick += 2000;
+    controller.OnOpenFile(9);
+    EXPECT_TRUE(host.currentShown.empty());
+    EXPECT_EQ(catalog.GetCurrentEntry(), 2);
 }
 
 TEST_F(Controller, AcceptedOpenSetsThePendingFlagUntilTheFirstTimeReportOrTheGuard) {

@@ -15,9 +15,9 @@
 #include "app/ControlIds.h"
 #include "app/Languages.h"
 #include "catalogue/FileAttributes.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
 #include "controls/CGdipButton.h"
 #include "controls/CStatusBoardStatic.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "playback/PlaybackShared.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/fixture/MovFixture.h"
@@ -48,6 +48,11 @@ public:
     int Waiting() const {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_waiting;
+    }
+    // A copy waits and none has been released that it has not taken yet.
+    bool WaitingForRelease() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_waiting > 0 && m_released == 0;
     }
     void ReleaseOne() {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -124,7 +129,7 @@ TEST_F(FileCommands, SaveCopiesBesideAWorkingWindowWithTheBoardShowingProgress) 
     int step = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (held.Waiting() == 0) return;
+        if (!held.WaitingForRelease()) return;  // a released copy may not have woken yet
         seen << QStringLiteral("%1:%2:%3").arg(step++).arg(board->isVisible()).arg(board->Text());
         EXPECT_TRUE(w.IsBusy());
         w.Button(kDelete)->click();  // held: no question is asked

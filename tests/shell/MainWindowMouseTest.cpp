@@ -11,8 +11,8 @@
 #include <filesystem>
 
 #include "app/ControlIds.h"
-#include "catalogue/views/CTarvoGroupListCtrl.h"
 #include "controls/CGdipButton.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 #include "playback/PlaybackShared.h"
 #include "tests/shell/ShellTestSupport.h"
 #include "tools/fixture/MovFixture.h"

@@ -207,15 +207,17 @@ TEST(NorvikToolTrack, AtomKindPositionsInDegrees) {
     EXPECT_EQ(j["gsensor"], json::parse("[[1,-2,3],[-128,127,64]]"));
 }
 
-// A fix flag alone is no fix: a block sample at 200 degrees or more has no usable position.
+// A fix flag alone is no fix: a block sample at 200 degrees or more (the camera's mark of none), out of
+// range after conversion or at 0°,0° has no usable position.
 TEST(NorvikToolTrack, BlockSampleWithoutUsablePositionHasNoFix) {
     struct Case {
         double lat, lon;
         bool flag, fix;
     };
-    const Case cases[] = {{3541.1234, 13944.5678, true, true}, {20000.0, 13944.5678, true, false},
-                          {3541.1234, 20000.0, true, false},  {19999.99, 19999.99, true, true},
-                          {3541.1234, 13944.5678, false, false}};
+    const Case cases[] = {{3541.1234, 13944.5678, true, true},   {20000.0, 13944.5678, true, false},
+                          {3541.1234, 20000.0, true, false},     {19999.99, 19999.99, true, false},
+                          {3541.1234, 13944.5678, false, false}, {0, 0, true, false},
+                          {-3541.1234, -5830.25, true, true}};
     ScratchDir dir;
     fixture::MovDesc d = AtomFile();
     d.gps.clear();

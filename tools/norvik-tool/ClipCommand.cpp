@@ -91,7 +91,6 @@ int Run(int argc, char** argv) {
     IFramePainter* overlayPainter = nullptr;
 #endif
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!catalog.Load(folder)) {
         std::cerr << "norvik-tool: the folder " << folder << " does not exist\n";
         return 1;

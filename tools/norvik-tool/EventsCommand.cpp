@@ -40,7 +40,6 @@ int Run(int argc, char** argv) {
         return 2;
     }
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     try {
         if (!catalog.Load(argv[2])) {
             std::cerr << "norvik-tool: the folder " << argv[2] << " does not exist\n";
@@ -54,7 +53,7 @@ int Run(int argc, char** argv) {
     for (const RecordingEntry& e : catalog.Entries()) {
         TelemetryTrack track;
         if (!ReadTelemetryTrack(e.Path(), e.info, track)) continue;
-        for (const GEvent& event : RecordingEvents(e.info, track)) {
+        for (const GEvent& event : RecordingEvents(track)) {
             out.push_back({{"recording", e.subFolder + e.fileName},
                            {"timeMs", int64_t(std::llround(event.startMs))},
                            {"localTime", LocalTimeText(e.info.startTime, event.startMs)},

@@ -1,14 +1,25 @@
 #include "JsonOutput.h"
 
+#include <algorithm>
+#include <cmath>
+
 using nlohmann::ordered_json;
 
 namespace {
 
 ordered_json Bytes4(const uint8_t* b) { return ordered_json::array({b[0], b[1], b[2], b[3]}); }
 
+// Whole values as integers, as the camera's own are; null for what is not a number.
+ordered_json Number(double v) {
+    if (!std::isfinite(v)) return nullptr;
+    if (v == std::trunc(v) && std::abs(v) < 9e15) return int64_t(v);
+    return v;
+}
+
 }  // namespace
 
-ordered_json InfoJson(const VideoInfo& info) {
+ordered_json InfoJson(const RecordingFacts& facts, const char* reader) {
+    const VideoInfo& info = facts.info;
     ordered_json j;
     j["accepted"] = true;
     j["layout"] = info.layout;
@@ -26,6 +37,8 @@ ordered_json InfoJson(const VideoInfo& info) {
     ordered_json chunks = ordered_json::array();
     for (const MetaChunkRef& c : info.metaChunks) chunks.push_back({{"index", c.index}, {"offset", c.offset}});
     j["metaChunks"] = std::move(chunks);
+    j["reader"] = reader;
+    j["found"] = facts.found;
     return j;
 }
 
@@ -60,22 +73,27 @@ ordered_json ScanJson(const CRecordingCatalog& catalog, int scanned) {
     return j;
 }
 
-ordered_json TrackJson(const VideoInfo& info, const std::vector<GpsSample>& gps,
-                       const std::vector<GSensorSample>& gsensor) {
-    const bool block = info.layout == kLayoutBlocks;
+ordered_json TrackJson(const TelemetryTrack& track) {
     ordered_json points = ordered_json::array();
-    for (const GpsSample& s : gps) {
-        points.push_back({{"latitude", block ? NmeaToDegrees(s.latitude) : s.latitude},
-                          {"longitude", block ? NmeaToDegrees(s.longitude) : s.longitude},
-                          {"altitude", s.altitude},
-                          {"speedKmh", s.speedKmh},
-                          {"heading", HeadingDegrees(s)},
-                          {"fix", HasUsableFix(s, info.layout)}});
+    for (const GpsPoint& p : track.gps) {
+        points.push_back({{"timeMs", Number(p.timeMs)},
+                          {"latitude", p.latitude},
+                          {"longitude", p.longitude},
+                          {"altitude", p.altitudeM ? Number(*p.altitudeM) : ordered_json(nullptr)},
+                          {"speedKmh", Number(p.speedKmh)},
+                          {"heading", Number(p.headingDeg)},
+                          {"fix", IsUsablePosition(p)}});
     }
+    const double range = track.accelRangeG;
+    const auto reading = [range](double g) {
+        return std::isfinite(g) && range > 0 ? int(std::clamp(std::lround(g * 128.0 / range), -128L, 127L))
+                                             : -128;
+    };
     ordered_json g = ordered_json::array();
-    for (const GSensorSample& s : gsensor) g.push_back(ordered_json::array({s.x, s.y, s.z}));
+    for (const AccelSample& s : track.accel)
+        g.push_back(ordered_json::array({reading(s.x), reading(s.y), reading(s.z)}));
     ordered_json j;
-    j["gpsRate"] = GpsRate(info);
+    j["gpsRate"] = Number(track.gpsRateHz);
     j["gps"] = std::move(points);
     j["gsensor"] = std::move(g);
     return j;

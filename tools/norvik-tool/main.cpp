@@ -11,8 +11,7 @@
 #include "JsonOutput.h"
 #include "TrackExportCommands.h"
 #include "catalogue/CRecordingCatalog.h"
-#include "telemetry/CTarvo3gpParser.h"
-#include "telemetry/TelemetryTrack.h"
+#include "telemetry/ReaderRegistry.h"
 
 namespace {
 
@@ -33,8 +32,10 @@ const char* const kHelp =
 
 const char* const kInfoHelp =
     "usage: norvik-tool info FILE\n"
-    "Prints one JSON object: \"accepted\", and for an accepted recording its layout (0 atom kind, 1 meta-track\n"
-    "kind), picture size, duration, start time (seconds since 1970), file size and where its telemetry lies.\n"
+    "Prints one JSON object: \"accepted\", and for an accepted recording its layout (0 atom kind, 1 "
+    "meta-track\n"
+    "kind), picture size, duration, start time (seconds since 1970), file size, where its telemetry lies,\n"
+    "the reader that took it and the boxes and tracks that reader went by (\"found\").\n"
     "Exit status: 0 accepted, 1 rejected or unreadable, 2 usage error.\n";
 
 const char* const kScanHelp =
@@ -44,8 +45,9 @@ const char* const kScanHelp =
 
 const char* const kTrackHelp =
     "usage: norvik-tool track FILE\n"
-    "Prints {\"gpsRate\", \"gps\": [...], \"gsensor\": [[x, y, z], ...]}: positions in decimal degrees,\n"
-    "speed in km/h, heading in degrees, fix true when the sample holds a position.\n"
+    "Prints {\"gpsRate\", \"gps\": [...], \"gsensor\": [[x, y, z], ...]}: each GPS sample's time in the\n"
+    "recording (ms), position in decimal degrees, altitude (null when unknown), speed in km/h, heading in\n"
+    "degrees, fix true when the sample holds a usable position; G-sensor readings in 1/128 of full scale.\n"
     "Exit status: 0, 1 when the file is not a recording or cannot be read, 2 usage error.\n";
 
 // Names that are not UTF-8 (a card's file system may hold any bytes) are printed with U+FFFD in place
@@ -60,26 +62,19 @@ bool WantsHelp(int argc, char** argv) {
     return false;
 }
 
-bool ReadInfo(const std::string& path, VideoInfo& info) {
-    CTarvo3gpParser reader;
-    reader.SetVideoInfo(&info);
-    return reader.Parse(path) == 0;
-}
-
 int Info(const std::string& path) {
-    VideoInfo info;
-    if (!ReadInfo(path, info)) {
+    RecordingFacts facts;
+    if (ReadRecordingFacts(path, facts) != 0) {
         Print({{"accepted", false}});
         std::cerr << "norvik-tool: " << path << " is not a recording of the camera, or cannot be read\n";
         return 1;
     }
-    Print(InfoJson(info));
+    Print(InfoJson(facts, ReaderForLayout(facts.info.layout)->Name()));
     return 0;
 }
 
 int Scan(const std::string& folder) {
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     if (!catalog.Load(folder)) {
         std::cerr << "norvik-tool: the folder " << folder << " does not exist\n";
         return 1;
@@ -89,13 +84,13 @@ int Scan(const std::string& folder) {
 }
 
 int Track(const std::string& path) {
-    VideoInfo info;
+    RecordingFacts facts;
     TelemetryTrack track;
-    if (!ReadInfo(path, info) || !ReadTelemetryTrack(path, info, track)) {
+    if (ReadRecordingFacts(path, facts) != 0 || !ReadTelemetryTrack(path, facts.info, track)) {
         std::cerr << "norvik-tool: " << path << " is not a recording of the camera, or cannot be read\n";
         return 1;
     }
-    Print(TrackJson(info, track.gps, track.gsensor));
+    Print(TrackJson(track));
     return 0;
 }
 

@@ -79,7 +79,6 @@ TEST_F(DriveLinePage, AClickNearTheLineOpensTheRecordingOfTheNearestSampleAtItsT
     dir.Write("DCIM/FILE0001.MOV", Build(Recording("2014-07-30 10:00:00", 0)));
     dir.Write("DCIM/FILE0002.MOV", Build(Recording("2014-07-30 10:00:45", 0.9)));
     CRecordingCatalog catalog;
-    catalog.Init(nullptr, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(catalog.Load(dir.Path()));
     FakeEngine engine;
     FakeHost host;

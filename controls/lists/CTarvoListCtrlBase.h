@@ -5,7 +5,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "catalogue/views/CTarvoListModel.h"
+#include "controls/lists/CTarvoListModel.h"
 
 // A text by string id, as the owner of the settings looks it up.
 using ListTextLookup = std::function<QString(int id)>;
@@ -19,6 +19,8 @@ public:
     // The current-recording highlight of a row; false for a row that does not exist.
     bool IsRowHighlighted(int row) const { return m_model->IsHighlighted(row); }
     int RowLockFlags(int row) const { return m_model->LockFlags(row); }
+    // Moves the current-recording highlight to row (-1: none); scroll brings it into view.
+    void ShowCurrentRow(int row, bool scroll);
     // Sets every column to widthPerMille / 1000 of the control's present width.
     void InsertColumns();
 
@@ -41,4 +43,5 @@ private:
     int m_widthPerMille;
     int m_openMessage;
     bool m_widthsPending = true;
+    int m_currentRow = -1;  // the row ShowCurrentRow highlighted
 };

@@ -1,4 +1,4 @@
-#include "catalogue/views/CTarvoListCtrlBase.h"
+#include "controls/lists/CTarvoListCtrlBase.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include "common/WindowMessages.h"
-#include "catalogue/views/CheckIndicatorStyle.h"
+#include "controls/lists/CheckIndicatorStyle.h"
 
 namespace {
 
@@ -83,13 +83,23 @@ void CTarvoListCtrlBase::InsertColumns() {
     m_widthsPending = false;
 }
 
-void CTarvoListCtrlBase::ClearRows() { m_model->Clear(); }
+void CTarvoListCtrlBase::ClearRows() {
+    m_model->Clear();
+    m_currentRow = -1;
+}
 
 bool CTarvoListCtrlBase::AppendRow(const QStringList& texts, int lockFlags) {
     return m_model->AppendRow(texts, lockFlags);
 }
 
 void CTarvoListCtrlBase::Highlight(int row, bool on) { m_model->SetHighlight(row, on); }
+
+void CTarvoListCtrlBase::ShowCurrentRow(int row, bool scroll) {
+    if (m_currentRow != row) Highlight(m_currentRow, false);
+    Highlight(row, true);
+    m_currentRow = row;
+    if (scroll) ScrollToRow(row);
+}
 
 void CTarvoListCtrlBase::ScrollToRow(int row) {
     if (row < 0 || row >= RowCount()) return;

@@ -1,4 +1,4 @@
-#include "catalogue/views/CheckIndicatorStyle.h"
+#include "controls/lists/CheckIndicatorStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,9 +1,11 @@
-#include "catalogue/views/CTarvoGroupListCtrl.h"
+#include "controls/lists/CTarvoGroupListCtrl.h"
 
 #include <QItemSelectionModel>
 
+#include "catalogue/CRecordingCatalog.h"
+#include "catalogue/ResolutionName.h"
 #include "common/WindowMessages.h"
-#include "catalogue/views/ListTexts.h"
+#include "controls/lists/ListTexts.h"
 
 namespace {
 
@@ -18,6 +20,22 @@ QStringList GroupTitles(const ListTextLookup& text) {
 CTarvoGroupListCtrl::CTarvoGroupListCtrl(QWidget* parent, const ListTextLookup& text)
     : CTarvoListCtrlBase(parent, GroupTitles(text), true, 200, WindowMessage::kOpenGroup) {
     setObjectName(QStringLiteral("groupList"));
+}
+
+void CTarvoGroupListCtrl::ShowGroups(const CRecordingCatalog& catalog) {
+    DeleteAllRows();
+    for (const RecordingGroup& g : catalog.Groups()) {
+        const RecordingEntry& first = catalog.Entries()[size_t(g.firstEntry)];
+        AddGroupRow(g.groupIndex, ResolutionName(first.info.width, first.info.height), g.totalDurationMs,
+                    g.totalSize, g.lockFlags, first.info.startTime);
+    }
+}
+
+std::vector<int> CTarvoGroupListCtrl::ChosenGroups() const {
+    std::vector<int> chosen;
+    for (int row = 0; row < RowCount(); ++row)
+        if (IsRowSelected(row) || IsRowChecked(row)) chosen.push_back(row);
+    return chosen;
 }
 
 void CTarvoGroupListCtrl::DeleteAllRows() { ClearRows(); }

@@ -1,7 +1,8 @@
-#include "catalogue/views/CTarvoFileListCtrl.h"
+#include "controls/lists/CTarvoFileListCtrl.h"
 
+#include "catalogue/CRecordingCatalog.h"
 #include "common/WindowMessages.h"
-#include "catalogue/views/ListTexts.h"
+#include "controls/lists/ListTexts.h"
 
 namespace {
 
@@ -16,6 +17,15 @@ QStringList FileTitles(const ListTextLookup& text) {
 CTarvoFileListCtrl::CTarvoFileListCtrl(QWidget* parent, const ListTextLookup& text)
     : CTarvoListCtrlBase(parent, FileTitles(text), false, 300, WindowMessage::kOpenFile) {
     setObjectName(QStringLiteral("fileList"));
+}
+
+void CTarvoFileListCtrl::ShowRecordings(const CRecordingCatalog& catalog) {
+    DeleteAllRows();
+    for (const FileRow& r : catalog.Rows()) {
+        const RecordingEntry& e = catalog.Entries()[size_t(r.entryIndex)];
+        AddFileRow(r.groupIndex, r.indexInGroup, e.ShownFolder(), e.fileName, r.durationMs, r.fileSize,
+                   e.lockFlags, e.info.startTime);
+    }
 }
 
 void CTarvoFileListCtrl::DeleteAllRows() { ClearRows(); }

@@ -1,4 +1,4 @@
-#include "catalogue/views/ListTexts.h"
+#include "controls/lists/ListTexts.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "catalogue/views/CTarvoListModel.h"
+#include "controls/lists/CTarvoListModel.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,0 +1,49 @@
+// The interface every camera family's reader implements: it recognises the family's recordings by
+// their content, reads their facts cheaply (what a folder scan needs) and their telemetry into the
+// model. One file per family; ReaderRegistry.cpp lists them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "telemetry/AtomWalk.h"
+#include "telemetry/RecordingFile.h"
+#include "telemetry/TelemetrySamples.h"
+#include "telemetry/TelemetryTrack.h"
+
+// A first look at a file, made once and shown to every reader: its first bytes and, when it starts as
+// boxes do, its top-level boxes.
+struct FileProbe {
+    static constexpr size_t kHeadSize = 4096;
+    static constexpr size_t kMaxTopLevel = 1024;
+
+    explicit FileProbe(const RecordingFile& file);
+
+    const RecordingFile& file;
+    uint64_t length = 0;
+    std::vector<uint8_t> head;         // the first kHeadSize bytes, or the whole of a shorter file
+    std::vector<AtomHeader> topLevel;  // walked whole from offset 0 until a header cannot be read
+};
+
+// What a reader finds in one recording without decoding its telemetry.
+struct RecordingFacts {
+    VideoInfo info;                  // picture, duration, start, size, where the telemetry lies, layout
+    std::vector<std::string> found;  // the boxes and tracks the reader went by, in file order ("trak:meta")
+};
+
+class RecordingReader {
+public:
+    virtual ~RecordingReader() = default;
+    // A short name for messages and norvik-tool ("tarvo-meta-track").
+    virtual const char* Name() const = 0;
+    // The VideoInfo::layout its recordings carry; the registry finds a recording's reader by it.
+    virtual int Layout() const = 0;
+    // Whether the file is one of the family's, from the probe alone (no other reads).
+    virtual bool Recognises(const FileProbe& probe) const = 0;
+    // The facts of an accepted recording; false when the file is not one. Cheap: reads headers and
+    // indexes, never the telemetry samples themselves.
+    virtual bool ReadFacts(const RecordingFile& file, RecordingFacts& facts) const = 0;
+    // The telemetry of a recording this reader accepted (info as ReadFacts wrote it) into the model;
+    // false when nothing can be read. Parts that do not lie inside the file are left out.
+    virtual bool ReadTrack(const RecordingFile& file, const VideoInfo& info, TelemetryTrack& track) const = 0;
+};
