@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "controls/SpeedUnit.h"
+#include "common/SpeedUnit.h"
 
 namespace SettingsKey {
 inline constexpr char kSectionUi[] = "UI";

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include "app/ClipOverlaySetup.h"
+
 ClipExportTask::ClipExportTask(std::vector<RecordingEntry> entries, int64_t fromMs, int64_t toMs,
                                std::string outParent, QObject* parent)
     : QObject(parent),
@@ -21,13 +23,14 @@ void ClipExportTask::Join() {
 
 void ClipExportTask::Start() {
     m_thread = std::thread([this] {
+        if (m_overlay) YieldToPlayback();
         ClipExportResult result = ExportClip(m_entries, m_fromMs, m_toMs, m_outParent, [this](double done) {
             const int permille = int(done * 1000);
             if (m_reported.exchange(permille) != permille)
                 QMetaObject::invokeMethod(
                     this, [this, permille] { emit Progress(permille); }, Qt::QueuedConnection);
             return !m_cancel.load();
-        });
+        }, m_overlay.get());
         QMetaObject::invokeMethod(
             this,
             [this, result = std::move(result)]() mutable {

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,8 @@ public:
                    QObject* parent = nullptr);
     ~ClipExportTask() override;  // cancels a running export and waits for it to clean up
 
+    // Before Start: also write the clip with the instruments drawn in, by this painter.
+    void SetOverlay(std::shared_ptr<IFramePainter> painter) { m_overlay = std::move(painter); }
     void Start();
     void Cancel() { m_cancel = true; }
     const ClipExportResult& Result() const { return m_result; }
@@ -31,6 +34,7 @@ private:
     std::vector<RecordingEntry> m_entries;
     int64_t m_fromMs, m_toMs;
     std::string m_outParent;
+    std::shared_ptr<IFramePainter> m_overlay;
     std::atomic<bool> m_cancel{false};
     std::atomic<int> m_reported{-1};
     ClipExportResult m_result;

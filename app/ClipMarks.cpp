@@ -7,6 +7,7 @@
 
 #include "app/CTarvoSettings.h"
 #include "app/ClipExportTask.h"
+#include "app/ClipOverlaySetup.h"
 #include "app/KmlFolder.h"
 #include "app/Languages.h"
 #include "app/ShellDialogs.h"
@@ -135,13 +136,16 @@ std::unique_ptr<QMenu> ClipMarks::BuildSliderMenu(int sliderPosition) {
     QAction* exportClip =
         menu->addAction(m_settings.LoadText(TextId::kExportClipItem), this, [this] { OnExportClip(); });
     exportClip->setEnabled(!m_clipTask && m_markStartMs && m_markEndMs);
+    QAction* exportOverlay = menu->addAction(m_settings.LoadText(TextId::kExportOverlayItem), this,
+                                             [this] { OnExportClip(true); });
+    exportOverlay->setEnabled(exportClip->isEnabled());
     QAction* clear =
         menu->addAction(m_settings.LoadText(TextId::kClearMarks), this, [this] { OnClearMarks(); });
     clear->setEnabled(m_markStartMs || m_markEndMs);
     return menu;
 }
 
-void ClipMarks::OnExportClip() {
+void ClipMarks::OnExportClip(bool withInstruments) {
     if (m_clipTask) return;
     const QString caption = m_settings.LoadText(TextId::kClipCaption);
     const auto box = [&](int textId, const QString& argument) {
@@ -158,6 +162,7 @@ void ClipMarks::OnExportClip() {
     if (!GetClipsFolder(folder)) return box(TextId::kClipFailed, folder);
 
     m_clipTask = std::make_unique<ClipExportTask>(m_catalog.Entries(), from, to, folder.toStdString());
+    if (withInstruments) m_clipTask->SetOverlay(MakeClipOverlayPainter(m_settings));
     auto* progress = new QProgressDialog(m_settings.LoadText(TextId::kClipProgress),
                                          m_settings.LoadText(TextId::kClipCancel), 0, 1000, &m_window);
     progress->setWindowTitle(caption);

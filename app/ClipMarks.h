@@ -33,7 +33,7 @@ public:
     void OnMarkStart(std::optional<int> sliderPosition = std::nullopt);
     void OnMarkEnd(std::optional<int> sliderPosition = std::nullopt);
     void OnClearMarks();
-    void OnExportClip();
+    void OnExportClip(bool withInstruments = false);
     std::optional<int64_t> MarkStartMs() const { return m_markStartMs; }
     std::optional<int64_t> MarkEndMs() const { return m_markEndMs; }
     bool ExportRunning() const { return m_clipTask != nullptr; }

@@ -70,7 +70,15 @@ constexpr int kClipAcrossDrives = 337;
 constexpr int kClipNoMarks = 338;
 constexpr int kClipProgress = 339;
 constexpr int kClipCancel = 340;
-constexpr int kMapPagesMissing = 350;  // caption kWarning
+// The clip with the instruments drawn in: its menu item and the words drawn into the picture.
+constexpr int kExportOverlayItem = 350;
+constexpr int kOverlayNoFix = 351;
+constexpr int kOverlayBraking = 352;
+constexpr int kOverlayAcceleration = 353;
+constexpr int kOverlayCornering = 354;
+constexpr int kOverlayHarsh = 355;
+constexpr int kOverlayKnock = 356;
+constexpr int kMapPagesMissing = 357;  // caption kWarning
 
 inline constexpr std::array kAll = {
     kAboutItem,       kEngineError,      kSocketsFailed,    kColumnGroup,      kColumnResolution,
@@ -87,6 +95,8 @@ inline constexpr std::array kAll = {
     kTipSpeedUnit,    kTipSlower,
     kMarkStart, kMarkEnd, kExportClipItem, kClearMarks, kClipCaption, kClipSaved, kClipFailed, kClipAcrossDrives,
     kClipNoMarks, kClipProgress, kClipCancel,
+    kExportOverlayItem, kOverlayNoFix, kOverlayBraking, kOverlayAcceleration, kOverlayCornering, kOverlayHarsh,
+    kOverlayKnock,
     kMapPagesMissing,
 };
 }  // namespace TextId

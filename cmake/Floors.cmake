@@ -8,7 +8,7 @@ set(NORVIK_FLOORS
   "telemetry"
   "catalogue"
   "map/core export"
-  "playback controls map"
+  "playback controls map overlay"
   "app")
 # Beside the floors: they may include and link any floor, and no floor may include them.
 set(NORVIK_BESIDE_FLOORS tools tests bench fuzz)

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "map/core/TrackPlotting.h"
-#include "controls/SpeedUnit.h"
+#include "common/SpeedUnit.h"
 
 class CSpeedLabelStatic : public QWidget, public ISpeedReadoutView {
     Q_OBJECT

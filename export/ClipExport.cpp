@@ -17,9 +17,11 @@
 
 #include "catalogue/DriveUtcOffset.h"
 #include "export/ClipManifest.h"
+#include "export/ClipOverlayTelemetry.h"
 #include "export/ClipSpan.h"
 #include "export/ClipTelemetry.h"
 #include "export/FileDigest.h"
+#include "export/OverlayEncode.h"
 #include "export/StreamCopy.h"
 #include "map/core/TrackPoints.h"
 #include "telemetry/LocalTime.h"
@@ -28,6 +30,17 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kOverlayClipFile = "clip-overlay.mp4";
+// The re-encode's share of the progress, in bytes copied per byte of the span.
+constexpr double kOverlayWeight = 100;
+
+// What the manifest says of a video file: the camera's pictures copied, or re-encoded.
+std::optional<ManifestVideo> ManifestVideoOf(const std::string& file) {
+    if (file == "clip.mp4") return ManifestVideo::Copied;
+    if (file == kOverlayClipFile) return ManifestVideo::ReEncodedWithInstruments;
+    return std::nullopt;
+}
 
 struct SourceStat {
     uint64_t size = 0;
@@ -41,15 +54,20 @@ std::optional<SourceStat> StatOf(const std::string& path) {
     return SourceStat{uint64_t(st.st_size), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// Overall progress over the copy, the sources' fingerprints (taken on a second thread) and the written
-// files' fingerprints, weighed by the bytes each reads. Reports are made one at a time; once one answers
+// Overall progress over the copy, the sources' fingerprints (taken on a second thread), the re-encode
+// with the instruments and the written files' fingerprints, weighed by the bytes each reads (the
+// re-encode by what it costs in bytes read, the file it writes as large as the copy). Reports are made one at a time; once one answers
 // false, every later question is answered false without asking.
 class Progress {
 public:
-    Progress(const ClipProgress& report, double copyBytes, double sourceBytes)
-        : m_report(report), m_copyBytes(copyBytes), m_total(std::max(2 * copyBytes + sourceBytes, 1.0)) {}
+    Progress(const ClipProgress& report, double copyBytes, double sourceBytes, double encodeBytes)
+        : m_report(report),
+          m_copyBytes(copyBytes),
+          m_encodeBytes(encodeBytes),
+          m_total(std::max(2 * copyBytes + sourceBytes + (encodeBytes > 0 ? encodeBytes + copyBytes : 0), 1.0)) {}
 
     bool Copied(double part) { return Set(m_copied, part * m_copyBytes); }
+    bool Encoded(double part) { return Set(m_encoded, part * m_encodeBytes); }
     bool Hashed(uint64_t bytes) { return Set(m_hashed, double(bytes)); }
     bool Written(double bytes) { return Set(m_written, bytes); }
     bool Cancelled() const { return m_cancelled.load(); }
@@ -59,23 +77,23 @@ private:
         const std::lock_guard lock(m_mutex);
         if (m_cancelled) return false;
         part = bytes;
-        const double done = std::min((m_copied + m_hashed + m_written) / m_total, 1.0);
+        const double done = std::min((m_copied + m_hashed + m_encoded + m_written) / m_total, 1.0);
         if (m_report && !m_report(done)) m_cancelled = true;
         return !m_cancelled;
     }
 
     const ClipProgress& m_report;
-    const double m_copyBytes, m_total;
+    const double m_copyBytes, m_encodeBytes, m_total;
     std::mutex m_mutex;
-    double m_copied = 0, m_hashed = 0, m_written = 0;
+    double m_copied = 0, m_hashed = 0, m_encoded = 0, m_written = 0;
     std::atomic<bool> m_cancelled{false};
 };
 
 class ClipWriter {
 public:
     ClipWriter(const std::vector<RecordingEntry>& entries, const SpanResolution& span,
-               const std::string& folder, const ClipProgress& report)
-        : m_entries(entries), m_span(span), m_folder(folder), m_report(report) {}
+               const std::string& folder, const ClipProgress& report, IFramePainter* overlay)
+        : m_entries(entries), m_span(span), m_folder(folder), m_report(report), m_overlay(overlay) {}
 
     // Fills the folder; an error text, or empty on success (check Cancelled()).
     std::string Write(int64_t fromMs, int64_t toMs) {
@@ -89,7 +107,7 @@ public:
             if (e.info.durationMs)
                 copyBytes += double(st->size) * double(p.toMs - p.fromMs) / e.info.durationMs;
         }
-        m_progress.emplace(m_report, copyBytes, sourceBytes);
+        m_progress.emplace(m_report, copyBytes, sourceBytes, m_overlay ? kOverlayWeight * std::max(copyBytes, 1.0) : 0);
 
         // The sources' fingerprints are taken on a second thread while the copy reads them too. It asks
         // the progress after every block, so a cancel stops it before it reads the next.
@@ -138,6 +156,14 @@ public:
                                          {"telemetry.csv", TelemetryCsv(parts)}})
             if (!WriteWholeFile(File(file), text)) return "cannot write " + File(file);
 
+        if (m_overlay) {
+            const auto telemetry = ClipOverlayTelemetry(parts, copy.pieces, copy.durationMs * 1000);
+            const OverlayResult overlay =
+                EncodeWithOverlay(File("clip.mp4"), File(kOverlayClipFile), *telemetry, *m_overlay,
+                                  [&](double done) { return m_progress->Encoded(done); });
+            if (!overlay.ok) return overlay.error;
+        }
+
         ManifestSpan span{fromMs, toMs, EntryStartMs(first) + copy.firstKeyFrameMs};
         for (const SpanTelemetry& part : parts)
             if (!span.utcOffsetMinutes) span.utcOffsetMinutes = UtcOffsetMinutes(part.track);
@@ -154,11 +180,13 @@ public:
                 {e.subFolder + e.fileName, m_stats[i].size, m_stats[i].modifiedNs / 1000000, *hash});
         }
         std::vector<ManifestFile> files;
-        for (const char* file : {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv"}) {
+        std::vector<std::string> written = {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv"};
+        if (m_overlay) written.insert(written.begin() + 1, kOverlayClipFile);
+        for (const std::string& file : written) {
             const auto st = StatOf(File(file));
             const auto hash = st ? Digest(File(file)) : std::nullopt;
             if (!hash) return "cannot read " + File(file);
-            files.push_back({file, st->size, *hash});
+            files.push_back({file, st->size, *hash, ManifestVideoOf(file)});
         }
         if (!WriteWholeFile(File("manifest.json"), ManifestJson(span, manifestSources, files)))
             return "cannot write " + File("manifest.json");
@@ -181,6 +209,7 @@ private:
     const SpanResolution& m_span;
     const std::string m_folder;
     const ClipProgress& m_report;
+    IFramePainter* m_overlay;
     std::optional<Progress> m_progress;
     std::vector<SourceStat> m_stats;
     double m_written = 0;  // bytes of the written files fingerprinted
@@ -229,7 +258,7 @@ std::string ClipFolderName(const RecordingEntry& first, int64_t fromMs) {
 }
 
 ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t fromMs, int64_t toMs,
-                            const std::string& outParent, const ClipProgress& progress) {
+                            const std::string& outParent, const ClipProgress& progress, IFramePainter* overlay) {
     ClipExportResult result;
     const SpanResolution span = ResolveSpan(entries, fromMs, toMs);
     if (span.pieces.empty()) {
@@ -248,7 +277,7 @@ ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t 
         return result;
     }
     ::chmod(pattern.c_str(), 0755);  // mkdtemp makes it private to the user
-    ClipWriter writer(entries, span, pattern, progress);
+    ClipWriter writer(entries, span, pattern, progress, overlay);
     std::string error = writer.Write(fromMs, toMs);
     if (error.empty() && !writer.Cancelled()) {
         const std::string published = Publish(pattern, result.folder, error);

@@ -1,6 +1,7 @@
 // Writes a span of one drive as a clip folder: clip.mp4, track.gpx, track.kml, telemetry.csv and
-// manifest.json. The folder is built under a temporary name and renamed when complete; a failed or
-// cancelled export removes it again. Recordings are only read.
+// manifest.json, and with a painter clip-overlay.mp4 (the span re-encoded with the instruments drawn in).
+// The folder is built under a temporary name and renamed when complete; a failed or cancelled export
+// removes it again. Recordings are only read.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/CRecordingCatalog.h"
+#include "export/FramePainter.h"
 
 enum class ClipOutcome { Written, OutsideDrive, Failed, Cancelled };
 
@@ -29,6 +31,8 @@ std::string ClipFolderName(const RecordingEntry& first, int64_t fromMs);
 
 // entries as the catalogue keeps them; fromMs and toMs in milliseconds since 1970. The folder goes into
 // outParent (made when missing). What exists there is never replaced: when the name is taken, the first
-// free one of "<name> (2)", "<name> (3)", ... is used.
+// free one of "<name> (2)", "<name> (3)", ... is used. overlay, when given, draws the instruments of
+// clip-overlay.mp4.
 ClipExportResult ExportClip(const std::vector<RecordingEntry>& entries, int64_t fromMs, int64_t toMs,
-                            const std::string& outParent, const ClipProgress& progress = {});
+                            const std::string& outParent, const ClipProgress& progress = {},
+                            IFramePainter* overlay = nullptr);

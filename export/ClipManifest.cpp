@@ -33,7 +33,18 @@ std::string ManifestJson(const ManifestSpan& span, const std::vector<ManifestSou
                                 {"modified", UtcTimeText(s.modifiedMs)},
                                 {"sha256", s.sha256}});
     j["files"] = nlohmann::ordered_json::array();
-    for (const ManifestFile& f : files)
-        j["files"].push_back({{"name", f.name}, {"size", f.size}, {"sha256", f.sha256}});
+    for (const ManifestFile& f : files) {
+        nlohmann::ordered_json file = {{"name", f.name}, {"size", f.size}, {"sha256", f.sha256}};
+        if (f.video == ManifestVideo::Copied) {
+            file["video"] = "unaltered";
+            file["description"] = "the camera's pictures and sound, copied without re-encoding";
+        } else if (f.video == ManifestVideo::ReEncodedWithInstruments) {
+            file["video"] = "re-encoded";
+            file["description"] =
+                "the same span re-encoded (H.264) with time, speed, G-forces and position drawn into the "
+                "picture; sound copied";
+        }
+        j["files"].push_back(file);
+    }
     return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }

@@ -22,10 +22,15 @@ struct ManifestSource {
     std::string sha256;
 };
 
+// A video file is either the camera's pictures and sound copied unaltered, or the span re-encoded with
+// the instruments drawn into the picture (its sound copied).
+enum class ManifestVideo { Copied, ReEncodedWithInstruments };
+
 struct ManifestFile {
     std::string name;
     uint64_t size = 0;
     std::string sha256;
+    std::optional<ManifestVideo> video;
 };
 
 std::string ManifestJson(const ManifestSpan& span, const std::vector<ManifestSource>& sources,

@@ -226,6 +226,7 @@ private:
                     started = true;
                     baseUs = ToUs(p->pts, video->time_base);
                     shiftUs = m_nextOffsetUs - baseUs;
+                    m_result.pieces.push_back({m_nextOffsetUs, baseUs - originUs});
                     if (index == 0) {
                         m_result.firstKeyFrameMs = (baseUs - originUs) / 1000;
                         m_leadUs = source.fromMs * 1000 - (baseUs - originUs);

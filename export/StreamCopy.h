@@ -16,12 +16,19 @@ struct CopySource {
 // Called after each picture written with the part of the span copied so far (0..1); false cancels.
 using CopyProgress = std::function<bool(double done)>;
 
+// Where a source's first picture went: its time in the clip and in the source.
+struct CopiedPiece {
+    int64_t clipUs = 0;
+    int64_t sourceUs = 0;  // from the source's start
+};
+
 struct CopyResult {
     bool ok = false;
     bool cancelled = false;
     std::string error;
     int64_t firstKeyFrameMs = 0;  // where the first source's copy begins, milliseconds into it
     int64_t durationMs = 0;       // of the clip written
+    std::vector<CopiedPiece> pieces;  // one per source, in order
 };
 
 // Sources are opened read-only one after another; their packets keep their bytes and get timestamps that

@@ -260,6 +260,34 @@
         <translation>Abbrechen</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Clip mit Instrumenten exportieren…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Kein GPS-Empfang</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Bremsen</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Beschleunigen</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Kurvenfahrt</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Starke G-Kraft</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Stoß</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Die Karte wurde nicht gefunden. Bitte installieren Sie das Programm neu, um die Karte anzuzeigen.</translation>
     </message>

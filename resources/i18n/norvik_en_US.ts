@@ -260,6 +260,34 @@
         <translation>Cancel</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Export clip with instruments…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>No GPS fix</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Braking</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Cornering</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Harsh G-force</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Knock</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>The map could not be found. Please reinstall this program to show the map.</translation>
     </message>

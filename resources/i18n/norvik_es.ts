@@ -260,6 +260,34 @@
         <translation>Cancelar</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Exportar clip con instrumentos…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Sin señal GPS</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Frenada</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Curva</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Fuerza G brusca</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Golpe</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>No se ha encontrado el mapa. Vuelva a instalar el programa para mostrar el mapa.</translation>
     </message>

@@ -260,6 +260,34 @@
         <translation>Annuler</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Exporter l'extrait avec les instruments…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Pas de position GPS</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Freinage</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Accélération</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Virage</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Force G brutale</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Choc</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>La carte est introuvable. Veuillez réinstaller le programme pour afficher la carte.</translation>
     </message>

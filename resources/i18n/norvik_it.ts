@@ -260,6 +260,34 @@
         <translation>Annulla</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Esporta clip con strumenti…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Nessun segnale GPS</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Frenata</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Accelerazione</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Curva</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Forza G brusca</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Urto</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Impossibile trovare la mappa. Reinstallare il programma per visualizzare la mappa.</translation>
     </message>

@@ -260,6 +260,34 @@
         <translation>キャンセル</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>計器付きでクリップを書き出す…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>GPS 測位なし</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>急ブレーキ</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>急加速</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>急旋回</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>急な G</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>衝撃</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>地図が見つかりませんでした。地図を表示するには、このプログラムを再インストールしてください。</translation>
     </message>

@@ -260,6 +260,34 @@
         <translation>취소</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>계기판 포함 클립 내보내기…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>GPS 수신 없음</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>급제동</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>급가속</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>급회전</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>급격한 G</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>충격</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>지도를 찾을 수 없습니다. 지도를 표시하려면 이 프로그램을 다시 설치하십시오.</translation>
     </message>

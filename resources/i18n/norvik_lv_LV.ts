@@ -260,6 +260,34 @@
         <translation>Atcelt</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Eksportēt klipu ar mērinstrumentiem…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Nav GPS signāla</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Bremzēšana</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Paātrināšanās</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Pagrieziens</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Straujš G spēks</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Trieciens</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Karti nevarēja atrast. Lūdzu, pārinstalējiet šo programmu, lai parādītu karti.</translation>
     </message>

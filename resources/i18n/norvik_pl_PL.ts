@@ -260,6 +260,34 @@
         <translation>Anuluj</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Eksportuj klip ze wskaźnikami…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Brak sygnału GPS</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Hamowanie</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Przyspieszanie</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Zakręt</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Gwałtowne przeciążenie</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Uderzenie</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Nie znaleziono mapy. Aby wyświetlić mapę, zainstaluj ponownie ten program.</translation>
     </message>

@@ -260,6 +260,34 @@
         <translation>Cancelar</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Exportar clip com instrumentos…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Sem sinal GPS</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Travagem</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Aceleração</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Curva</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Força G brusca</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Embate</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Não foi possível encontrar o mapa. Reinstale este programa para mostrar o mapa.</translation>
     </message>

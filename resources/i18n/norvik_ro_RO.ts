@@ -260,6 +260,34 @@
         <translation>Anulare</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Exportă clipul cu instrumente…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Fără semnal GPS</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Frânare</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Accelerare</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Viraj</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Forță G bruscă</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Șoc</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Harta nu a fost găsită. Reinstalați acest program pentru a afișa harta.</translation>
     </message>

@@ -260,6 +260,34 @@
         <translation>Отмена</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Экспорт фрагмента с приборами…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Нет сигнала GPS</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Торможение</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Ускорение</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Поворот</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Резкая перегрузка</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Удар</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Карта не найдена. Переустановите эту программу, чтобы отображать карту.</translation>
     </message>

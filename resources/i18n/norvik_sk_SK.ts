@@ -260,6 +260,34 @@
         <translation>Zrušiť</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Exportovať klip s prístrojmi…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Bez signálu GPS</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Brzdenie</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Zrýchlenie</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Zákruta</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Prudké preťaženie</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Náraz</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Mapu sa nepodarilo nájsť. Ak chcete zobraziť mapu, preinštalujte tento program.</translation>
     </message>

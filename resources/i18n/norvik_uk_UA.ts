@@ -260,6 +260,34 @@
         <translation>Скасувати</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>Експортувати фрагмент із приладами…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>Немає сигналу GPS</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>Гальмування</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>Прискорення</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>Поворот</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>Різке перевантаження</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>Удар</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Карту не знайдено. Перевстановіть цю програму, щоб показувати карту.</translation>
     </message>

@@ -260,6 +260,34 @@
         <translation>取消</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>导出带仪表的片段…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>无 GPS 定位</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>急刹车</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>急加速</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>急转弯</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>剧烈 G 力</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>撞击</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>找不到地图。请重新安装本程序以显示地图。</translation>
     </message>

@@ -260,6 +260,34 @@
         <translation>取消</translation>
     </message>
     <message id="350">
+        <source>Export clip with instruments…</source>
+        <translation>匯出含儀表的片段…</translation>
+    </message>
+    <message id="351">
+        <source>No GPS fix</source>
+        <translation>無 GPS 定位</translation>
+    </message>
+    <message id="352">
+        <source>Braking</source>
+        <translation>急煞車</translation>
+    </message>
+    <message id="353">
+        <source>Acceleration</source>
+        <translation>急加速</translation>
+    </message>
+    <message id="354">
+        <source>Cornering</source>
+        <translation>急轉彎</translation>
+    </message>
+    <message id="355">
+        <source>Harsh G-force</source>
+        <translation>劇烈 G 力</translation>
+    </message>
+    <message id="356">
+        <source>Knock</source>
+        <translation>撞擊</translation>
+    </message>
+    <message id="357">
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>找不到地圖。請重新安裝本程式以顯示地圖。</translation>
     </message>

@@ -129,10 +129,11 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     EXPECT_GT(PixelsOf(slider, qRgb(255, 140, 0)), 10) << "no end mark on the screen";
     slider->grab().save(QDir::temp().filePath("norvik-clipmarks-slider.png"));
 
-    // The menu: its four items in the window's language; "Mark start here" moves the start to the click.
+    // The menu: its five items in the window's language; "Mark start here" moves the start to the click.
     QStringList items;
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 8, 0, &items)) << "no menu on a right click";
-    EXPECT_EQ(items, (QStringList{"Mark start here", "Mark end here", "Export clip…", "Clear marks"}));
+    EXPECT_EQ(items, (QStringList{"Mark start here", "Mark end here", "Export clip…",
+                                  "Export clip with instruments…", "Clear marks"}));
     ASSERT_TRUE(WaitUntil([&] { return window.Clips().MarkStartMs() != start; }, 3000)) << "the menu set no start";
     const int64_t menuStart = *window.Clips().MarkStartMs();
     EXPECT_LT(menuStart, start);
@@ -149,6 +150,7 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     for (const char* file : {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv", "manifest.json"})
         EXPECT_TRUE(QFileInfo(clips.filePath(folders.first()) + "/" + file).isFile()) << file;
     EXPECT_FALSE(window.Clips().ExportRunning());
+    EXPECT_FALSE(QFileInfo(clips.filePath(folders.first()) + "/clip-overlay.mp4").exists());
 
     // The same span once more: a folder of its own, the first one kept as it was.
     const QString firstFolder = clips.filePath(folders.first());
@@ -160,8 +162,16 @@ TEST(ClipMarks, KeysMenuAndExportWithRealInput) {
     EXPECT_TRUE(user.boxes.last().contains(firstFolder + " (2)")) << user.boxes.last().toStdString();
     EXPECT_EQ(cliptest::Sha256sum((firstFolder + "/manifest.json").toStdString()), firstManifest);
 
-    // Clear marks: nothing left on the slider.
+    // Export clip with instruments…: a third folder, with the re-encoded clip beside the copy.
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 4));
+    ASSERT_TRUE(WaitUntil([&] { return user.boxes.size() == 3; }, 60000)) << "the export said nothing";
+    EXPECT_TRUE(user.boxes.last().contains(firstFolder + " (3)")) << user.boxes.last().toStdString();
+    EXPECT_GT(QFileInfo(firstFolder + " (3)/clip-overlay.mp4").size(), 0);
+    EXPECT_TRUE(QFileInfo(firstFolder + " (3)/clip.mp4").isFile());
+    EXPECT_FALSE(window.Clips().ExportRunning());
+
+    // Clear marks: nothing left on the slider.
+    ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 5));
     ASSERT_TRUE(WaitUntil([&] { return !window.Clips().MarkStartMs() && !window.Clips().MarkEndMs(); }, 3000));
     QTest::qWait(600);
     EXPECT_EQ(slider->ClipMarks(), CVideoSlider::Marks{});
