@@ -8,6 +8,7 @@
 #include "app/CTarvoDlg.h"
 #include "app/CTarvoSettings.h"
 #include "app/SelfCheck.h"
+#include "common/MallocArenas.h"
 #include "map/CCefClientApp.h"
 
 namespace {
@@ -28,6 +29,7 @@ void ComposeWindowsFromTheStart() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    LimitMallocArenas();
     PreferX11();
     ComposeWindowsFromTheStart();
     CCefClientApp::PrepareProcess();

@@ -6,12 +6,19 @@
 //   norvik-playback-bench smoothness FOLDER FAST-PRESSES
 //       Opens FOLDER (one recording), presses FAST that many times at the first picture and prints, as
 //       JSON, the pictures the engine's media statistics count as displayed and lost near the end.
+//   norvik-playback-bench longplay FOLDER PASSES
+//       Opens FOLDER (one drive) and plays it through PASSES times at the fastest rate: FAST is pressed up
+//       to it at the first picture, and PLAY each time the drive has ended on its first recording, shown
+//       paused. Prints a JSON line at the first picture and, after a rest, at the end of each pass, then
+//       waits a moment before playing on, so that memory can be read from outside at each line.
+// NORVIK_MALLOC_ARENAS=0 gives the C library's own memory pools, as to the player itself.
 #include <QApplication>
 #include <QDateTime>
 #include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -21,6 +28,7 @@
 #include "app/CTarvoSettings.h"
 #include "app/ControlIds.h"
 #include "app/ShellDialogs.h"
+#include "common/MallocArenas.h"
 #include "controls/CGdipButton.h"
 #include "controls/CVideoStatic.h"
 #include "map/CCefClientApp.h"
@@ -30,6 +38,9 @@ namespace {
 
 constexpr int kPollMs = 5;
 constexpr int kGiveUpMs = 90000;
+constexpr int kPassGiveUpMs = 30 * 60 * 1000;  // one pass of a long drive at the fastest rate
+constexpr int kRestMs = 3000;    // after a pass: the old players' stops have ended before the line
+constexpr int kReadingMs = 1000;  // after a line: time to read memory before playing on
 
 struct NoDialogs : IShellDialogs {
     int RunModal(QDialog&) override { return 0; }
@@ -43,14 +54,14 @@ struct NoDialogs : IShellDialogs {
 double WallSeconds() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
 
 // Calls step every few milliseconds until it returns true or the time is up; the exit status.
-int RunUntil(const std::function<bool()>& step) {
+int RunUntil(const std::function<bool()>& step, int giveUpMs = kGiveUpMs) {
     QTimer timer;
     int status = 0;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (step()) QCoreApplication::exit(0);
     });
-    QTimer::singleShot(kGiveUpMs, [&] {
-        std::fprintf(stderr, "norvik-playback-bench: given up after %d s\n", kGiveUpMs / 1000);
+    QTimer::singleShot(giveUpMs, [&] {
+        std::fprintf(stderr, "norvik-playback-bench: given up after %d s\n", giveUpMs / 1000);
         QCoreApplication::exit(2);
     });
     timer.start(kPollMs);
@@ -119,18 +130,81 @@ int Smoothness(CTarvoDlg& window, int fastPresses) {
     return status;
 }
 
+void PressFastToTheLastRate(CTarvoDlg& window) {
+    for (int before = -1; window.Playback().RateIndex() != before;) {
+        before = window.Playback().RateIndex();
+        window.Button(ControlId::kFast)->click();
+    }
+}
+
+int LongPlay(CTarvoDlg& window, int passes) {
+    enum class Phase { kOpening, kPlaying, kResting, kReading } phase = Phase::kOpening;
+    int pass = 0, entry = 0, handovers = 0;
+    double phaseEnds = 0;
+    const auto mark = [&](const char* what) {
+        std::printf("{\"mark\": \"%s\", \"pass\": %d, \"handovers\": %d, \"entry\": %d, \"wall\": %.3f}\n", what,
+                    pass, handovers, window.Catalog().GetCurrentEntry(), WallSeconds());
+        std::fflush(stdout);
+    };
+    return RunUntil(
+        [&] {
+            CVlcPlayer& engine = window.Engine();
+            const int current = window.Catalog().GetCurrentEntry();
+            switch (phase) {
+                case Phase::kOpening:
+                    if (engine.GetTime() <= 0) return false;
+                    mark("first-picture");
+                    PressFastToTheLastRate(window);
+                    phase = Phase::kPlaying;
+                    return false;
+                case Phase::kPlaying:
+                    if (current == entry) return false;
+                    // The drive's end opens its first recording again, paused.
+                    if (current == 0 && !engine.IsPlaying()) {
+                        ++pass;
+                        phase = Phase::kResting;
+                        phaseEnds = WallSeconds() + kRestMs / 1000.0;
+                    } else {
+                        ++handovers;
+                    }
+                    entry = current;
+                    return false;
+                case Phase::kResting:
+                    if (WallSeconds() < phaseEnds) return false;
+                    mark("pass");
+                    if (pass >= passes) return true;
+                    phase = Phase::kReading;
+                    phaseEnds = WallSeconds() + kReadingMs / 1000.0;
+                    return false;
+                case Phase::kReading:
+                    if (WallSeconds() < phaseEnds) return false;
+                    handovers = 0;
+                    window.Button(ControlId::kPlay)->click();
+                    PressFastToTheLastRate(window);
+                    phase = Phase::kPlaying;
+                    return false;
+            }
+            return false;
+        },
+        kPassGiveUpMs * passes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // As the player itself starts.
+    LimitMallocArenas();
     if (qEnvironmentVariableIsEmpty("QT_WIDGETS_RHI")) qputenv("QT_WIDGETS_RHI", "1");
     CCefClientApp::PrepareProcess();
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    if (args.size() != 5 && !(args.size() == 4 && args.at(1) == QLatin1String("smoothness"))) {
+    const bool threeArguments = args.size() == 4 && (args.at(1) == QLatin1String("smoothness") ||
+                                                      args.at(1) == QLatin1String("longplay"));
+    if (args.size() != 5 && !threeArguments) {
         std::fprintf(stderr,
                      "usage: norvik-playback-bench handover FOLDER CAPTURE.mkv SECONDS\n"
-                     "       norvik-playback-bench smoothness FOLDER FAST-PRESSES\n");
+                     "       norvik-playback-bench smoothness FOLDER FAST-PRESSES\n"
+                     "       norvik-playback-bench longplay FOLDER PASSES\n");
         return 1;
     }
     QTemporaryDir settingsDir;
@@ -144,5 +218,6 @@ int main(int argc, char** argv) {
     window.show();
     window.OpenFolder(args.at(2));
     if (args.at(1) == QLatin1String("handover")) return Handover(window, args.at(3), args.at(4).toInt());
+    if (args.at(1) == QLatin1String("longplay")) return LongPlay(window, std::max(1, args.at(3).toInt()));
     return Smoothness(window, args.at(3).toInt());
 }
