@@ -70,6 +70,9 @@ constexpr int kClipAcrossDrives = 337;
 constexpr int kClipNoMarks = 338;
 constexpr int kClipProgress = 339;
 constexpr int kClipCancel = 340;
+// Playing on past recordings that cannot be played.
+constexpr int kRecordingSkipped = 350;  // %s = file name
+constexpr int kUnplayableRun = 351;     // %d = recordings in a row
 
 inline constexpr std::array kAll = {
     kAboutItem,       kEngineError,      kSocketsFailed,    kColumnGroup,      kColumnResolution,
@@ -86,5 +89,6 @@ inline constexpr std::array kAll = {
     kTipSpeedUnit,    kTipSlower,
     kMarkStart, kMarkEnd, kExportClipItem, kClearMarks, kClipCaption, kClipSaved, kClipFailed, kClipAcrossDrives,
     kClipNoMarks, kClipProgress, kClipCancel,
+    kRecordingSkipped, kUnplayableRun,
 };
 }  // namespace TextId

@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s konnte nicht abgespielt werden und wurde übersprungen.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Wiedergabe angehalten: %d Aufnahmen in Folge konnten nicht abgespielt werden.</translation>
+    </message>
 </context>
 </TS>

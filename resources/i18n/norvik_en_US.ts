@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s could not be played and was passed over.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Playback stopped: %d recordings in a row could not be played.</translation>
+    </message>
 </context>
 </TS>

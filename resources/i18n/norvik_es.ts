@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s no se pudo reproducir y se ha omitido.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Reproducción detenida: %d grabaciones seguidas no se pudieron reproducir.</translation>
+    </message>
 </context>
 </TS>

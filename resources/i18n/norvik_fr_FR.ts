@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s n'a pas pu être lu et a été ignoré.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Lecture arrêtée : %d enregistrements consécutifs n'ont pas pu être lus.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Impossibile riprodurre %s: la registrazione è stata saltata.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Riproduzione interrotta: non è stato possibile riprodurre %d registrazioni consecutive.</translation>
+    </message>
 </context>
 </TS>

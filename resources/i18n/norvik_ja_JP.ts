@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s を再生できなかったため、スキップしました。</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>連続して %d 件の録画を再生できなかったため、再生を停止しました。</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s을(를) 재생할 수 없어 건너뛰었습니다.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>연속으로 %d개의 녹화를 재생할 수 없어 재생을 중지했습니다.</translation>
+    </message>
 </context>
 </TS>

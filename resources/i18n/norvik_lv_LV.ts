@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Atcelt</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Ierakstu %s nevarēja atskaņot, tāpēc tas tika izlaists.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Atskaņošana apturēta: %d ierakstus pēc kārtas nevarēja atskaņot.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Nie można odtworzyć %s – nagranie pominięto.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Odtwarzanie zatrzymane: kolejne nagrania, których nie można odtworzyć: %d.</translation>
+    </message>
 </context>
 </TS>

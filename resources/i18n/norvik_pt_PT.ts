@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Não foi possível reproduzir %s, pelo que foi ignorado.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Reprodução parada: não foi possível reproduzir %d gravações seguidas.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Anulare</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s nu a putut fi redat și a fost omis.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Redare oprită: %d înregistrări la rând nu au putut fi redate.</translation>
+    </message>
 </context>
 </TS>

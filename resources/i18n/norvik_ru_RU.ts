@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Не удалось воспроизвести %s, запись пропущена.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Воспроизведение остановлено: подряд не удалось воспроизвести записи (%d).</translation>
+    </message>
 </context>
 </TS>

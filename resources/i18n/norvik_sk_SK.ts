@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Zrušiť</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s sa nepodarilo prehrať, záznam bol preskočený.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Prehrávanie zastavené: záznamy za sebou (%d) sa nepodarilo prehrať.</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Не вдалося відтворити %s, запис пропущено.</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Відтворення зупинено: поспіль не вдалося відтворити записи (%d).</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>无法播放 %s，已跳过。</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>播放已停止：连续 %d 个录像无法播放。</translation>
+    </message>
 </context>
 </TS>

@@ -259,5 +259,13 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="350">
+        <source>%s could not be played and was passed over.</source>
+        <translation>無法播放 %s，已略過。</translation>
+    </message>
+    <message id="351">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>播放已停止：連續 %d 個錄影無法播放。</translation>
+    </message>
 </context>
 </TS>
