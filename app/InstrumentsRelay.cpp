@@ -92,6 +92,16 @@ void InstrumentsRelay::ShowEngineError(bool withText) {
                           withText ? LoadSystemText(TextId::kEngineError) : QString());
 }
 
+void InstrumentsRelay::ShowRecordingSkipped(const std::string& name) {
+    m_dialogs.ShowNotice(&m_window, ProgramName(),
+                         FormatText(m_settings.LoadText(TextId::kRecordingSkipped), {QString::fromStdString(name)}));
+}
+
+void InstrumentsRelay::ShowUnplayableRun(int count) {
+    m_dialogs.ShowNotice(&m_window, ProgramName(),
+                         FormatText(m_settings.LoadText(TextId::kUnplayableRun), {QString::number(count)}));
+}
+
 void InstrumentsRelay::ShowNoFiles() {
     m_dialogs.ShowMessage(&m_window, m_settings.LoadText(TextId::kOkCaption),
                           m_settings.LoadText(TextId::kNoFiles));

@@ -50,6 +50,8 @@ public:
     void StartTimer(int id) override;
     void StopTimer(int id) override;
     void ShowEngineError(bool withText) override;
+    void ShowRecordingSkipped(const std::string& name) override;
+    void ShowUnplayableRun(int count) override;
     void ShowNoFiles() override;
     std::optional<std::string> AskSnapshotPath() override;
     void Sleep(int ms) override;

@@ -11,6 +11,18 @@ void QtShellDialogs::ShowMessage(QWidget* owner, const QString& caption, const Q
     box.exec();
 }
 
+void QtShellDialogs::ShowNotice(QWidget* owner, const QString& caption, const QString& text) {
+    if (!m_notice || m_notice->parentWidget() != owner) {
+        if (m_notice) m_notice->close();
+        m_notice = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, owner);
+        m_notice->setAttribute(Qt::WA_DeleteOnClose);
+        m_notice->setWindowModality(Qt::NonModal);
+    }
+    m_notice->setWindowTitle(caption);
+    m_notice->setText(text);
+    m_notice->show();
+}
+
 bool QtShellDialogs::AskMessage(QWidget* owner, const QString& caption, const QString& text, bool withCancel,
                                 bool warning) {
     const QMessageBox::StandardButtons buttons = withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;

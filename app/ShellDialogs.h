@@ -1,6 +1,8 @@
 // The modal windows the main window opens, behind one seam so that tests can answer them.
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -21,6 +23,12 @@ public:
         ShowMessage(owner, caption, text);
         return true;
     }
+    // A warning with an OK button that does not wait for it: the window goes on working beside it. A
+    // notice still open shows the next one's text instead of a second box. By default the box of
+    // ShowMessage.
+    virtual void ShowNotice(QWidget* owner, const QString& caption, const QString& text) {
+        ShowMessage(owner, caption, text);
+    }
     // A folder browser; initialFolder empty preselects nothing. Empty when cancelled.
     virtual std::optional<QString> PickFolder(QWidget* owner, const QString& title, const QString& initialFolder) = 0;
     // A save-file dialog with an overwrite prompt; filter in Qt's "Name(*.ext);;..." form. Empty when
@@ -36,7 +44,11 @@ class QtShellDialogs : public IShellDialogs {
 public:
     int RunModal(QDialog& dialog) override;
     void ShowMessage(QWidget* owner, const QString& caption, const QString& text) override;
+    void ShowNotice(QWidget* owner, const QString& caption, const QString& text) override;
     bool AskMessage(QWidget* owner, const QString& caption, const QString& text, bool withCancel, bool warning) override;
     std::optional<QString> PickFolder(QWidget* owner, const QString& title, const QString& initialFolder) override;
     std::optional<QString> PickSaveFile(QWidget* owner, const QString& defaultSuffix, const QString& filter) override;
+
+private:
+    QPointer<QMessageBox> m_notice;  // deletes itself when closed
 };

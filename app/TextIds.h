@@ -79,6 +79,9 @@ constexpr int kOverlayCornering = 354;
 constexpr int kOverlayHarsh = 355;
 constexpr int kOverlayKnock = 356;
 constexpr int kMapPagesMissing = 357;  // caption kWarning
+// Playing on past recordings that cannot be played.
+constexpr int kRecordingSkipped = 358;  // %s = file name
+constexpr int kUnplayableRun = 359;     // %d = recordings in a row
 
 inline constexpr std::array kAll = {
     kAboutItem,       kEngineError,      kSocketsFailed,    kColumnGroup,      kColumnResolution,
@@ -98,5 +101,6 @@ inline constexpr std::array kAll = {
     kExportOverlayItem, kOverlayNoFix, kOverlayBraking, kOverlayAcceleration, kOverlayCornering, kOverlayHarsh,
     kOverlayKnock,
     kMapPagesMissing,
+    kRecordingSkipped, kUnplayableRun,
 };
 }  // namespace TextId

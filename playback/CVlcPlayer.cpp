@@ -160,11 +160,19 @@ CVlcPlayer::Slot* CVlcPlayer::SlotOf(const vlc::Event* event) {
     return nullptr;
 }
 
-// The standby player's events stay inside: it opens and pauses unseen, and a stopping old front player
-// must not report a stop of what now plays.
+// The standby player's events stay inside, but for its error: it opens and pauses unseen, and a stopping
+// old front player must not report a stop of what now plays.
 void CVlcPlayer::Dispatch(const vlc::Event* event, void* self) {
     auto* player = static_cast<CVlcPlayer*>(self);
-    if (player->SlotOf(event) != &player->Front()) return;
+    const Slot* slot = player->SlotOf(event);
+    if (slot == nullptr) return;
+    vlc::Event standbyError;
+    if (slot != &player->Front()) {
+        if (event->type != vlc::kMediaPlayerEncounteredError) return;
+        standbyError = *event;
+        standbyError.type = kStandbyEncounteredError;
+        event = &standbyError;
+    }
     const CVlcPlayer* outer = t_dispatching;
     t_dispatching = player;
     player->m_callback(event, player->m_callbackData);
@@ -278,6 +286,11 @@ bool CVlcPlayer::PlayPrepared() {
     Slot& next = Standby();
     Slot& old = Front();
     EndHold(next);
+    // A player that stopped, ended or failed does not start again on a play: it would stand still.
+    if (m_api.libvlc_media_player_get_state(next.player) >= vlc::kStateStopped) {
+        DropPrepared();
+        return false;
+    }
     ApplyAudioAndRate(next);
     // In front before it resumes, so its report of playing reaches the callback.
     m_front = int(&next - m_slots);

@@ -1,7 +1,8 @@
 // The media engine binding: one libVLC instance, loaded at run time, with two media players: the one
 // in front, which every operation below addresses, and a standby one that can hold the next recording
 // paused on its first picture in a window of its own, ready to take over without a gap (PrepareNext,
-// PlayPrepared). Only the front player's events reach the callback.
+// PlayPrepared). The front player's events reach the callback; of the standby player's, only its error,
+// as kStandbyEncounteredError.
 //
 // Every operation is a no-op (returning the value named below) once the engine could not be loaded or
 // created. All operations run on the user-interface thread, except GetLength and GetTime, which the
@@ -46,6 +47,9 @@ public:
         vlc::kMediaPlayerBuffering,       vlc::kMediaPlayerPlaying,         vlc::kMediaPlayerPaused,
         vlc::kMediaPlayerStopped,         vlc::kMediaPlayerEndReached,      vlc::kMediaPlayerEncounteredError};
     static constexpr unsigned kMarqueeColor = 0xFF00FF00u;  // green
+    // The event type the callback gets for an error of the standby player: the prepared recording cannot
+    // be played. Not a libVLC type.
+    static constexpr int kStandbyEncounteredError = 0x1000 | vlc::kMediaPlayerEncounteredError;
 
     CVlcPlayer();
     explicit CVlcPlayer(const VlcEngineOptions& options);
@@ -80,13 +84,15 @@ public:
     int SetMarquee(const std::string& text, int size, bool enable);
 
     // Opens path on the standby player and starts it paused on its first picture, with the front's
-    // volume, mute and rate. 1 when started.
+    // volume, mute and rate. 1 when started: whether the engine can play it is known only later, by a
+    // kStandbyEncounteredError event or by PlayPrepared refusing it.
     int PrepareNext(const std::string& path);
     // The standby player's recording, empty when none is prepared.
     const std::string& PreparedPath() const { return Standby().path; }
     // The standby player comes to the front and plays, with the current rate, volume and mute; the old
-    // front player is stopped on a thread of its own, so a slow stop does not hold the caller. false
-    // when nothing is prepared.
+    // front player is stopped on a thread of its own, so a slow stop does not hold the caller. false,
+    // with nothing changed, when nothing is prepared; false, with the prepared recording dropped, when
+    // the engine already gave it up (an error, or its end).
     bool PlayPrepared();
     // Stops the standby player and forgets its recording.
     void DropPrepared();

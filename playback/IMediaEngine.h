@@ -5,15 +5,17 @@
 #include <cstdint>
 #include <string>
 
-// What the engine reports of the recording in front; no other engine event reaches the program.
+// What the engine reports of the recording in front, and the one failure of the recording prepared next;
+// no other engine event reaches the program.
 enum class EngineEvent {
-    kOpening,      // a recording is being opened
+    kOpening,        // a recording is being opened
     kPlaying,
     kPaused,
     kStopped,
-    kEndReached,   // the recording played to its end
-    kError,        // the engine cannot play the recording
-    kTimeChanged,  // the playing time moved on (GetTime has the new time)
+    kEndReached,     // the recording played to its end
+    kError,          // the engine cannot play the recording
+    kTimeChanged,    // the playing time moved on (GetTime has the new time)
+    kPreparedError,  // the engine cannot play the recording prepared next
 };
 
 // Receives the engine's events on the engine's own threads: it may not wait for the user-interface
@@ -50,8 +52,10 @@ public:
     virtual int TakeSnapshot(const std::string& path) = 0;
     virtual int SetMarquee(const std::string& text, int size, bool enable) = 0;
     // The hand-over to the next recording: PrepareNext opens it ahead, held paused on its first picture
-    // out of sight (1 when started); PlayPrepared makes it the playing one, with the same rate, volume and
-    // mute, without a stop in between (false when none is prepared); DropPrepared gives it up.
+    // out of sight (1 when started; a recording the engine then cannot play is reported by kPreparedError);
+    // PlayPrepared makes it the playing one, with the same rate, volume and mute, without a stop in between
+    // (false when none is prepared, or when the engine has given the prepared one up, which drops it);
+    // DropPrepared gives it up.
     virtual int PrepareNext(const std::string& path) = 0;
     virtual std::string PreparedPath() const = 0;  // empty when none is prepared
     virtual bool PlayPrepared() = 0;

@@ -58,21 +58,29 @@ void PlaybackController::UpdateSpeedOverlay() {
     m_engine.SetMarquee(row.label, size, row.rate != 1.0);
 }
 
-// Lists, telemetry, thumb and drive follow the entry, for an open and for a hand-over alike.
-void PlaybackController::SwitchToEntry(int entry) {
+// Lists, telemetry, thumb and drive follow the entry, for an open and for a hand-over alike. Only playing
+// on carries the count of recordings that could not be played.
+void PlaybackController::SwitchToEntry(int entry, bool playedOn) {
     if (m_catalog.SelectEntry(entry)) m_host.ShowCurrentRecording(true);
     m_telemetry.LoadTelemetry(entry);
     // The curve starts the new recording at 0, so the thumb does too (until the first report).
     m_host.SetPositionSliderValue(m_slider.Offset());
     LoadDrive();
     m_currentPath = m_catalog.GetEntryPath(entry);
+    m_playedOn = playedOn;
+    m_timeReported = false;
+    m_unplayablePrepared.clear();
+    if (!playedOn) m_unplayableInRow = 0;
 }
 
-void PlaybackController::OpenEntry(int entry) {
+// The engine has sent every report of the recording it had before OpenFile returns, so the new tag
+// marks only the new recording's.
+void PlaybackController::OpenEntry(int entry, bool playedOn) {
     DropPreparedEntry();
     m_openedAtEnd.clear();
-    SwitchToEntry(entry);
+    SwitchToEntry(entry, playedOn);
     m_engine.OpenFile(m_currentPath);
+    ++m_recordingSerial;
     m_host.FitVideoSurface();
     m_engine.Play();
 }
@@ -174,10 +182,29 @@ void PlaybackController::OnSnap() {
     if (wasPlaying) m_engine.Play();
 }
 
-// A recording the engine cannot play never reports a time: the lists are free again at once.
+// A recording the engine cannot play never reports a time: the lists are free again at once. The
+// engine's player stands still after an error, so nothing may look as if it played.
 void PlaybackController::OnEngineError(intptr_t wParam) {
     EndOpenGuard();
+    if (m_playedOn && m_autoPlayNext) {
+        PlayOn(m_catalog.GetCurrentEntry() + 1, {m_currentPath});
+        return;
+    }
+    StopForFailure();
     m_host.ShowEngineError(wParam == 1);
+}
+
+void PlaybackController::StopForFailure() {
+    OnStop();
+    m_playedOn = false;
+    m_unplayableInRow = 0;
+}
+
+void PlaybackController::OnPreparedFailed() {
+    const std::string prepared = m_engine.PreparedPath();
+    if (prepared.empty()) return;  // given up already
+    DropPreparedEntry();
+    m_unplayablePrepared = prepared;
 }
 
 void PlaybackController::OnPlayState(intptr_t state) {
@@ -192,6 +219,8 @@ void PlaybackController::OnPlayState(intptr_t state) {
 
 // A report posted before a drag began is stale once the user holds the slider.
 void PlaybackController::OnPlayTime(int64_t timeMs, int sliderPosition) {
+    m_timeReported = true;
+    m_unplayableInRow = 0;
     if (ApplySeekAfterOpen()) return;
     if (m_pendingSeekMs.load() != 0 || m_host.PositionSliderDragging()) return;
     m_gpsColour = m_telemetry.UpdateAtTime(timeMs, m_gsensorEnabled, m_mapEnabled) == 1;
@@ -212,7 +241,7 @@ void PlaybackController::PrepareNextEntry(int64_t timeMs) {
     const double rate = std::max(1.0, SpeedTable[size_t(m_rateIndex)].rate);
     if (length <= 0 || double(length - timeMs) > double(kPrepareAheadMs) * rate) return;
     const std::string next = m_catalog.GetEntryPath(current + 1);
-    if (m_engine.PreparedPath() == next) return;
+    if (m_engine.PreparedPath() == next || next == m_unplayablePrepared) return;
     m_host.ShowStandbySurface(true);
     if (m_engine.PrepareNext(next) == 0) m_host.ShowStandbySurface(false);
 }
@@ -224,11 +253,16 @@ void PlaybackController::DropPreparedEntry() {
 }
 
 // The engine has no stop and no opening to report here: the GPS indicator greys and the pending seek
-// goes as they would for an open.
-void PlaybackController::HandOverTo(int entry) {
-    SwitchToEntry(entry);
+// goes as they would for an open. The new tag is set before the players trade places, after which the
+// new one's reports reach the program.
+bool PlaybackController::HandOverTo(int entry) {
+    ++m_recordingSerial;
+    if (!m_engine.PlayPrepared()) {
+        m_host.ShowStandbySurface(false);
+        return false;
+    }
+    SwitchToEntry(entry, true);
     m_pendingSeekMs = 0;
-    m_engine.PlayPrepared();
     m_host.SwapVideoSurfaces();
     m_host.FitVideoSurface();
     m_host.ShowStandbySurface(false);
@@ -236,6 +270,7 @@ void PlaybackController::HandOverTo(int entry) {
     StartMarquee();
     // The prepared first picture is on the surface now in front.
     m_host.ReportHandover(FileNameOf(m_currentPath), int(m_host.TickCount() - m_endReportedTick.load()));
+    return true;
 }
 
 // Posted by the engine thread on opening and stopping, both of which grey the indicator. Time reports
@@ -263,22 +298,51 @@ void PlaybackController::OnEndOfMedia() {
         m_host.SetCurvePosition(0);
         return;
     }
-    const int count = int(m_catalog.Entries().size());
     const int current = m_catalog.GetCurrentEntry();
-    if (current >= 0 && current + 1 < count) {
-        const std::string prepared = m_engine.PreparedPath();
-        if (!prepared.empty() && prepared == m_catalog.GetEntryPath(current + 1)) {
-            HandOverTo(current + 1);
-            return;
-        }
-        OpenEntryAndPlay(current + 1);
-        m_openedAtEnd = FileNameOf(m_currentPath);
+    std::vector<std::string> unplayable;
+    // A recording that ended without reporting a time showed nothing: the engine could not decode it.
+    if (current >= 0 && !m_currentPath.empty() && !m_timeReported) unplayable.push_back(m_currentPath);
+    PlayOn(current + 1, std::move(unplayable));
+}
+
+void PlaybackController::PlayOn(int next, std::vector<std::string> unplayable) {
+    const int count = int(m_catalog.Entries().size());
+    if (next >= 0 && next < count && !m_unplayablePrepared.empty() &&
+        m_catalog.GetEntryPath(next) == m_unplayablePrepared) {
+        unplayable.push_back(m_unplayablePrepared);
+        ++next;
+    }
+    const int inRow = m_unplayableInRow + int(unplayable.size());
+    if (inRow >= kUnplayableLimit) {
+        StopForFailure();
+        m_host.ShowUnplayableRun(inRow);
         return;
     }
-    DropPreparedEntry();
-    m_engine.Stop();
-    if (count == 0) return;
-    LoadAndShowPaused(0);
+    if (next >= count) {
+        if (!unplayable.empty()) {
+            StopForFailure();
+            m_host.ShowEngineError(true);
+            return;
+        }
+        DropPreparedEntry();
+        m_engine.Stop();
+        if (count == 0) return;
+        LoadAndShowPaused(0);
+        return;
+    }
+    m_unplayableInRow = inRow;
+    for (const std::string& path : unplayable) m_host.ShowRecordingSkipped(FileNameOf(path));
+    const std::string path = m_catalog.GetEntryPath(next);
+    if (!path.empty() && path == m_engine.PreparedPath()) {
+        if (HandOverTo(next)) return;
+        // The engine gave it up since it last reported.
+        PlayOn(next + 1, {path});
+        return;
+    }
+    ShowVideo();
+    OpenEntry(next, true);
+    StartMarquee();
+    m_openedAtEnd = FileNameOf(m_currentPath);
 }
 
 // Only an engine reports a time that ends the guard; without one the next request opens at once.
@@ -446,11 +510,14 @@ void PlaybackController::OnEngineEvent(EngineEvent event) {
         break;
     case EngineEvent::kEndReached:
         m_endReportedTick = m_host.TickCount();
-        m_messages.Post(WindowMessage::kEndOfMedia, 1, 0);
+        m_messages.Post(WindowMessage::kEndOfMedia, 1, m_recordingSerial.load());
         m_pendingSeekMs = 0;
         break;
     case EngineEvent::kError:
-        m_messages.Post(WindowMessage::kEngineError, 1, 0);
+        m_messages.Post(WindowMessage::kEngineError, 1, m_recordingSerial.load());
+        break;
+    case EngineEvent::kPreparedError:
+        m_messages.Post(kPreparedFailed, 0, 0);
         break;
     case EngineEvent::kTimeChanged:
         if (m_pendingSeekMs.load() == 0) {
@@ -465,7 +532,7 @@ void PlaybackController::OnEngineEvent(EngineEvent event) {
 bool PlaybackController::OnMessage(int code, intptr_t wParam, intptr_t lParam) {
     switch (code) {
     case WindowMessage::kEngineError:
-        OnEngineError(wParam);
+        if (lParam == m_recordingSerial.load()) OnEngineError(wParam);
         return true;
     case WindowMessage::kPlayState:
         OnPlayState(wParam);
@@ -475,7 +542,10 @@ bool PlaybackController::OnMessage(int code, intptr_t wParam, intptr_t lParam) {
         OnPlayTime(static_cast<int64_t>(wParam), static_cast<int>(lParam));
         return true;
     case WindowMessage::kEndOfMedia:
-        OnEndOfMedia();
+        if (lParam == m_recordingSerial.load()) OnEndOfMedia();
+        return true;
+    case kPreparedFailed:
+        OnPreparedFailed();
         return true;
     case kGpsIndicatorChanged:
         OnGpsIndicatorChanged();

@@ -27,8 +27,12 @@ struct DriveViews {
 
 class PlaybackController : public IEngineEvents {
 public:
-    // A private message of the engine thread: the GPS indicator's flag changed.
+    // Private messages of the engine thread: the GPS indicator's flag changed; the recording prepared
+    // next cannot be played.
     static constexpr int kGpsIndicatorChanged = 0xC02;
+    static constexpr int kPreparedFailed = 0xC03;
+    // Playing on stops after this many recordings in a row that could not be played.
+    static constexpr int kUnplayableLimit = 3;
     static constexpr int kPlayingState = 3;
     static constexpr int kPausedState = 4;
     static constexpr uint32_t kOpenDebounceMs = 1500;
@@ -57,12 +61,20 @@ public:
     void OnSeekMoved(bool preview);
     void OnSnap();
 
-    // A message posted by OnEngineEvent, back on the user-interface thread; false for another code.
+    // A message posted by OnEngineEvent, back on the user-interface thread; false for another code. An
+    // end or error of a recording that has been left since is dropped.
     bool OnMessage(int code, intptr_t wParam, intptr_t lParam);
+    // The recording in front cannot be played. Reached by playing on, it is passed over as at its end;
+    // else playback stops and the engine's box says so.
     void OnEngineError(intptr_t wParam);
     void OnPlayState(intptr_t state);
     void OnPlayTime(int64_t timeMs, int sliderPosition);
+    // Plays on with the next recording that can be played, passing over (and naming) those that cannot:
+    // the one that ended without ever reporting a time, the prepared one the engine gave up. Stops after
+    // kUnplayableLimit of them in a row, or when nothing is left after one.
     void OnEndOfMedia();
+    // The engine cannot play the recording prepared next: it is dropped and passed over at the end.
+    void OnPreparedFailed();
     void OnOpenGroup(int group);
     void OnOpenFile(int entry);
     // The engine opened or stopped a recording: the GPS indicator turns grey.
@@ -121,6 +133,8 @@ public:
     void ResetRate() { m_rateIndex = 7; }
     int RateIndex() const { return m_rateIndex; }
     bool AutoPlayNext() const { return m_autoPlayNext; }
+    // Recordings in a row, up to the current one, that could not be played.
+    int UnplayableInRow() const { return m_unplayableInRow; }
     int64_t PendingSeekMs() const { return m_pendingSeekMs.load(); }
     bool GpsColour() const { return m_gpsColour.load(); }
     const std::string& CurrentPath() const { return m_currentPath; }
@@ -130,9 +144,10 @@ public:
 
 private:
     void ShowVideo();
+    // Selects entry and loads its telemetry; playedOn: reached by playing on from the one before.
+    void SwitchToEntry(int entry, bool playedOn = false);
     // Selects entry, loads its telemetry, opens it and starts the engine.
-    void SwitchToEntry(int entry);
-    void OpenEntry(int entry);
+    void OpenEntry(int entry, bool playedOn = false);
     void LoadAndShowPaused(int entry);
     bool AcceptOpenRequest();
     // The opening guard for a list open; only an engine reports a time that ends it.
@@ -147,8 +162,14 @@ private:
     // Prepares the next recording of the list when auto-play is on and the current one ends soon.
     void PrepareNextEntry(int64_t timeMs);
     void DropPreparedEntry();
-    // Plays the prepared entry in place of the current one, switching lists and telemetry as an open.
-    void HandOverTo(int entry);
+    // Plays the prepared entry in place of the current one, switching lists and telemetry as an open;
+    // false, with nothing switched, when the engine refused it.
+    bool HandOverTo(int entry);
+    // Plays on from entry next, passing over the recordings known not to play; unplayable: the file
+    // paths of those just found so, in order.
+    void PlayOn(int next, std::vector<std::string> unplayable);
+    // Stops as STOP does, for a failure; playing on does not resume by itself.
+    void StopForFailure();
 
     IMediaEngine& m_engine;
     CRecordingCatalog& m_catalog;
@@ -180,4 +201,12 @@ private:
     bool m_pauseAfterSeek = false;
     std::atomic<uint32_t> m_endReportedTick{0};  // TickCount when the engine reported the end
     std::string m_openedAtEnd;                    // file name of a recording opened at an end, until its first time report
+
+    // The recording in front, counted up as each starts; the engine thread tags its end and error
+    // reports with it.
+    std::atomic<intptr_t> m_recordingSerial{0};
+    bool m_playedOn = false;          // the current recording was reached by playing on
+    bool m_timeReported = false;      // the current recording reported a time: it plays
+    int m_unplayableInRow = 0;        // recordings in a row, up to the current one, that could not be played
+    std::string m_unplayablePrepared;  // path of the prepared recording the engine gave up
 };

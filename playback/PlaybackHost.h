@@ -36,6 +36,11 @@ public:
     virtual void StopTimer(int id) = 0;
     // Box of an engine error event: caption the program's name, OK only.
     virtual void ShowEngineError(bool withText) = 0;
+    // Messages that do not wait, while playback goes on or after it stopped: the recording of file name
+    // name could not be played and was passed over; playing on stopped as count recordings in a row
+    // could not be played.
+    virtual void ShowRecordingSkipped(const std::string& name) = 0;
+    virtual void ShowUnplayableRun(int count) = 0;
     virtual void ShowNoFiles() = 0;
     // Save dialog of a snapshot; the chosen path (UTF-8), empty when cancelled.
     virtual std::optional<std::string> AskSnapshotPath() = 0;

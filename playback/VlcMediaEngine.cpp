@@ -13,6 +13,7 @@ std::optional<EngineEvent> VlcMediaEngine::Translate(int vlcEventType) {
     case vlc::kMediaPlayerEndReached: return EngineEvent::kEndReached;
     case vlc::kMediaPlayerEncounteredError: return EngineEvent::kError;
     case vlc::kMediaPlayerTimeChanged: return EngineEvent::kTimeChanged;
+    case CVlcPlayer::kStandbyEncounteredError: return EngineEvent::kPreparedError;
     default: return std::nullopt;
     }
 }

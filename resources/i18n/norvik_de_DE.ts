@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Die Karte wurde nicht gefunden. Bitte installieren Sie das Programm neu, um die Karte anzuzeigen.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s konnte nicht abgespielt werden und wurde übersprungen.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Wiedergabe angehalten: %d Aufnahmen in Folge konnten nicht abgespielt werden.</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>The map could not be found. Please reinstall this program to show the map.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s could not be played and was passed over.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Playback stopped: %d recordings in a row could not be played.</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>No se ha encontrado el mapa. Vuelva a instalar el programa para mostrar el mapa.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s no se pudo reproducir y se ha omitido.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Reproducción detenida: %d grabaciones seguidas no se pudieron reproducir.</translation>
+    </message>
 </context>
 </TS>

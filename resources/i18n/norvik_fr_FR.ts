@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>La carte est introuvable. Veuillez réinstaller le programme pour afficher la carte.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s n'a pas pu être lu et a été ignoré.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Lecture arrêtée : %d enregistrements consécutifs n'ont pas pu être lus.</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Impossibile trovare la mappa. Reinstallare il programma per visualizzare la mappa.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Impossibile riprodurre %s: la registrazione è stata saltata.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Riproduzione interrotta: non è stato possibile riprodurre %d registrazioni consecutive.</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>地図が見つかりませんでした。地図を表示するには、このプログラムを再インストールしてください。</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s を再生できなかったため、スキップしました。</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>連続して %d 件の録画を再生できなかったため、再生を停止しました。</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>지도를 찾을 수 없습니다. 지도를 표시하려면 이 프로그램을 다시 설치하십시오.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s을(를) 재생할 수 없어 건너뛰었습니다.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>연속으로 %d개의 녹화를 재생할 수 없어 재생을 중지했습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Karti nevarēja atrast. Lūdzu, pārinstalējiet šo programmu, lai parādītu karti.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Ierakstu %s nevarēja atskaņot, tāpēc tas tika izlaists.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Atskaņošana apturēta: %d ierakstus pēc kārtas nevarēja atskaņot.</translation>
+    </message>
 </context>
 </TS>

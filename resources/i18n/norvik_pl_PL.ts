@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Nie znaleziono mapy. Aby wyświetlić mapę, zainstaluj ponownie ten program.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Nie można odtworzyć %s – nagranie pominięto.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Odtwarzanie zatrzymane: kolejne nagrania, których nie można odtworzyć: %d.</translation>
+    </message>
 </context>
 </TS>

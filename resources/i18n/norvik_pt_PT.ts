@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Não foi possível encontrar o mapa. Reinstale este programa para mostrar o mapa.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Não foi possível reproduzir %s, pelo que foi ignorado.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Reprodução parada: não foi possível reproduzir %d gravações seguidas.</translation>
+    </message>
 </context>
 </TS>

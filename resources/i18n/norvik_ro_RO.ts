@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Harta nu a fost găsită. Reinstalați acest program pentru a afișa harta.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s nu a putut fi redat și a fost omis.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Redare oprită: %d înregistrări la rând nu au putut fi redate.</translation>
+    </message>
 </context>
 </TS>

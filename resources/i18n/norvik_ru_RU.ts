@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Карта не найдена. Переустановите эту программу, чтобы отображать карту.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Не удалось воспроизвести %s, запись пропущена.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Воспроизведение остановлено: подряд не удалось воспроизвести записи (%d).</translation>
+    </message>
 </context>
 </TS>

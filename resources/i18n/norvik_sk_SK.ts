@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Mapu sa nepodarilo nájsť. Ak chcete zobraziť mapu, preinštalujte tento program.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>%s sa nepodarilo prehrať, záznam bol preskočený.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Prehrávanie zastavené: záznamy za sebou (%d) sa nepodarilo prehrať.</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>Карту не знайдено. Перевстановіть цю програму, щоб показувати карту.</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>Не вдалося відтворити %s, запис пропущено.</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>Відтворення зупинено: поспіль не вдалося відтворити записи (%d).</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>找不到地图。请重新安装本程序以显示地图。</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>无法播放 %s，已跳过。</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>播放已停止：连续 %d 个录像无法播放。</translation>
+    </message>
 </context>
 </TS>

@@ -291,5 +291,13 @@
         <source>The map could not be found. Please reinstall this program to show the map.</source>
         <translation>找不到地圖。請重新安裝本程式以顯示地圖。</translation>
     </message>
+    <message id="358">
+        <source>%s could not be played and was passed over.</source>
+        <translation>無法播放 %s，已略過。</translation>
+    </message>
+    <message id="359">
+        <source>Playback stopped: %d recordings in a row could not be played.</source>
+        <translation>播放已停止：連續 %d 個錄影無法播放。</translation>
+    </message>
 </context>
 </TS>

@@ -232,3 +232,26 @@ TEST(EngineLifecycle, PreparedRecordingWaitsUnseenAndTakesOverFromItsStart) {
     EXPECT_EQ(events.IndexOf(vlc::kMediaPlayerStopped, before), -1);
     EXPECT_FALSE(player.PlayPrepared());
 }
+
+// A prepared recording the engine cannot open (its file gone) is reported once by the binding's own
+// standby error, never as the front's error, and the hand-over refuses it, leaving the front playing.
+TEST(EngineLifecycle, APreparedRecordingThatCannotOpenIsReportedAndRefused) {
+    EventRecorder events;
+    CVlcPlayer player(HeadlessOptions());
+    events.Attach(player);
+    ASSERT_EQ(player.OpenFile(ClipPath(ClipKind::kLong)), 1);
+    player.Play();
+    ASSERT_GE(events.WaitFor(vlc::kMediaPlayerTimeChanged), 0);
+    vlc::MediaPlayer* const front = player.GetPlayer();
+
+    ASSERT_EQ(player.PrepareNext(ScratchFolder() + "/GONE0001.MOV"), 1);  // not known yet
+    ASSERT_GE(events.WaitFor(CVlcPlayer::kStandbyEncounteredError), 0);
+    const size_t before = events.Count();
+    EXPECT_FALSE(player.PlayPrepared());
+    EXPECT_TRUE(player.PreparedPath().empty());
+    EXPECT_EQ(player.GetPlayer(), front);
+    EXPECT_GE(events.WaitFor(vlc::kMediaPlayerTimeChanged, before), 0);  // the front plays on
+    EXPECT_EQ(events.CountOf(vlc::kMediaPlayerEncounteredError), 0u);
+    EXPECT_EQ(events.CountOf(CVlcPlayer::kStandbyEncounteredError), 1u);
+    EXPECT_EQ(events.CountOf(vlc::kMediaPlayerStopped), 0u);
+}

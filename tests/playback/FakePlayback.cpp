@@ -51,6 +51,11 @@ int FakeEngine::PrepareNext(const std::string& path) {
 bool FakeEngine::PlayPrepared() {
     Record("PlayPrepared " + prepared);
     if (prepared.empty()) return false;
+    if (preparedGivenUp) {
+        prepared.clear();
+        preparedGivenUp = false;
+        return false;
+    }
     prepared.clear();
     time = 0;
     playing = true, paused = false;

@@ -51,6 +51,7 @@ struct FakeEngine : IMediaEngine {
     int Count(const std::string& call) const;
     std::string prepared;   // the recording held ready for the hand-over
     bool prepareFails = false;
+    bool preparedGivenUp = false;  // the engine gave the prepared recording up: PlayPrepared refuses it
     void Record(const std::string& call);
     std::vector<std::string>* log = nullptr;  // shared with the host to check the order of calls
     IEngineEvents* events = nullptr;          // the receiver attached
@@ -110,7 +111,18 @@ struct FakeHost : IPlaybackHost, IPlaybackMessages {
         started.push_back(id);
     }
     void StopTimer(int id) override { timers[id] = false; }
-    void ShowEngineError(bool withText) override { errorBoxes.push_back(withText); }
+    void ShowEngineError(bool withText) override {
+        errorBoxes.push_back(withText);
+        if (log) log->push_back("EngineErrorBox");
+    }
+    // "skipped NAME" and "run N", in the order shown.
+    void ShowRecordingSkipped(const std::string& name) override { Notice("skipped " + name); }
+    void ShowUnplayableRun(int count) override { Notice("run " + std::to_string(count)); }
+    void Notice(const std::string& text) {
+        notices.push_back(text);
+        if (log) log->push_back(text);
+    }
+    std::vector<std::string> notices;
     void ShowNoFiles() override { ++noFilesBoxes; }
     std::optional<std::string> AskSnapshotPath() override;
     void Sleep(int ms) override;

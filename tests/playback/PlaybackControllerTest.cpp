@@ -25,6 +25,17 @@ protected:
         engine.calls.clear();
         engine.marquees.clear();
     }
+    // Hands the posted messages to the controller, as the relay does on the user-interface thread.
+    void Deliver() {
+        const std::vector<FakeHost::Posted> posted = std::move(host.posted);
+        host.posted.clear();
+        for (const FakeHost::Posted& m : posted) controller.OnMessage(m.code, m.w, m.l);
+    }
+    // The engine reports an event of the recording in front and the message comes back.
+    void Report(EngineEvent event) {
+        controller.OnEngineEvent(event);
+        Deliver();
+    }
 
     FakeEngine engine;
     FakeHost host;
@@ -192,6 +203,7 @@ TEST_F(Controller, EndOfMediaTable) {
         PlaybackController pc(e, cat, t, h, inhibitor, h, slider);
         if (!c.autoPlay) pc.OnLoop();
         pc.OpenEntryAndPlay(c.current);
+        pc.OnPlayTime(1000, 40);  // it played
         e.calls.clear();
         h.slider = 700;
         h.sleeps.clear();
@@ -553,6 +565,7 @@ TEST_F(Controller, EngineEventsPostMessagesOnly) {
         {EngineEvent::kStopped, PlaybackController::kGpsIndicatorChanged, 0, false},
         {EngineEvent::kEndReached, WindowMessage::kEndOfMedia, 1, true},
         {EngineEvent::kError, WindowMessage::kEngineError, 1, false},
+        {EngineEvent::kPreparedError, PlaybackController::kPreparedFailed, 0, false},
     };
     Playing(1);
     for (const Case& c : cases) {
@@ -570,7 +583,8 @@ TEST_F(Controller, EngineEventsPostMessagesOnly) {
     }
 }
 
-// Of the twelve libVLC event types the binding attaches, seven reach the program as the engine's own.
+// Of the twelve libVLC event types the binding attaches, seven reach the program as the engine's own, and
+// the binding's own report of the standby player's error.
 TEST(VlcEvents, LibVlcEventTypesTranslateToTheEnginesOwn) {
     struct Case {
         int vlcType;
@@ -589,6 +603,7 @@ TEST(VlcEvents, LibVlcEventTypesTranslateToTheEnginesOwn) {
         {vlc::kMediaPlayerMediaChanged, std::nullopt},
         {vlc::kMediaStateChanged, std::nullopt},
         {vlc::kMediaPlayerLengthChanged, std::nullopt},
+        {CVlcPlayer::kStandbyEncounteredError, EngineEvent::kPreparedError},
     };
     for (const Case& c : cases) EXPECT_EQ(VlcMediaEngine::Translate(c.vlcType), c.event) << c.vlcType;
     // Every type the binding attaches is in the table.
@@ -635,13 +650,23 @@ TEST_F(Controller, PlayStateSetsThePlayPicture) {
     EXPECT_EQ(host.playButtonResets, resets);
 }
 
-TEST_F(Controller, EngineErrorShowsOneBoxPerEventAndLeavesPlayback) {
-    Playing(1);
+// The engine's player stands still after an error: nothing may look as if it played on.
+TEST_F(Controller, EngineErrorOfAnOpenedRecordingStopsAndShowsOneBoxPerEvent) {
+    Playing(2);
+    controller.OnPlayState(PlaybackController::kPlayingState);
+    std::vector<std::string> order;
+    engine.log = host.log = &order;
     controller.OnEngineError(1);
     controller.OnEngineError(1);
     controller.OnEngineError(0);
     EXPECT_EQ(host.errorBoxes, (std::vector<bool>{true, true, false}));
-    EXPECT_TRUE(engine.calls.empty());
+    EXPECT_EQ(order, (Calls{"Stop", "SetRate 1.0", "EngineErrorBox", "Stop", "SetRate 1.0", "EngineErrorBox", "Stop",
+                            "SetRate 1.0", "EngineErrorBox"}));
+    EXPECT_FALSE(host.playAlternate);
+    EXPECT_FALSE(host.videoShown);
+    EXPECT_FALSE(engine.IsPlaying());
+    EXPECT_EQ(catalog.GetCurrentEntry(), 0);  // nothing else opened
+    EXPECT_TRUE(host.notices.empty());
 }
 
 TEST_F(Controller, SnapshotTable) {
@@ -801,6 +826,158 @@ TEST_F(Controller, OpeningGuardOnlyWaitsForAnEngineThatCanReport) {
     host.tick += 2000;
     controller.OnOpenGroup(0);
     EXPECT_EQ(catalog.GetCurrentEntry(), 0);
+}
+
+// The prepared recording the engine gives up (its file gone, say) is dropped at once, not prepared
+// again, and passed over unopened at the end, with its name said before the one after it opens.
+TEST_F(Controller, APreparedRecordingTheEngineGivesUpIsPassedOverAtTheEndAndNamed) {
+    Playing(4, 0);
+    controller.OnPlayTime(58000, 900);
+    ASSERT_EQ(engine.prepared, "/card/FILE0002.MOV");
+    Report(EngineEvent::kPreparedError);
+    EXPECT_TRUE(engine.prepared.empty());
+    EXPECT_FALSE(host.standbyShown);
+    controller.OnPlayTime(58500, 905);
+    controller.OnPlayTime(59000, 910);
+    EXPECT_EQ(engine.Count("PrepareNext /card/FILE0002.MOV"), 1);
+    std::vector<std::string> order;
+    engine.log = host.log = &order;
+    Report(EngineEvent::kEndReached);
+    EXPECT_EQ(order, (Calls{"skipped FILE0002.MOV", "OpenFile /card/FILE0003.MOV", "Fit", "Play"}));
+    EXPECT_EQ(catalog.GetCurrentEntry(), 2);
+    EXPECT_EQ(controller.UnplayableInRow(), 1);
+    EXPECT_TRUE(host.errorBoxes.empty());
+    controller.OnPlayTime(250, 35);  // it plays: the run is over
+    EXPECT_EQ(controller.UnplayableInRow(), 0);
+    // A report of a failure of the prepared player with nothing prepared is late: nothing happens.
+    engine.calls.clear();
+    Report(EngineEvent::kPreparedError);
+    EXPECT_TRUE(engine.calls.empty());
+}
+
+// The engine gave the prepared recording up too late to report it before the end: the hand-over is
+// refused and the one after it opens, without the lists ever showing the refused one.
+TEST_F(Controller, AHandOverTheEngineRefusesPassesOnToTheNextRecording) {
+    Playing(4, 0);
+    controller.OnPlayTime(58000, 900);
+    ASSERT_EQ(engine.prepared, "/card/FILE0002.MOV");
+    engine.preparedGivenUp = true;
+    host.currentShown.clear();
+    std::vector<std::string> order;
+    engine.log = host.log = &order;
+    Report(EngineEvent::kEndReached);
+    EXPECT_EQ(order, (Calls{"PlayPrepared /card/FILE0002.MOV", "skipped FILE0002.MOV", "OpenFile /card/FILE0003.MOV",
+                            "Fit", "Play"}));
+    EXPECT_EQ(host.surfaceSwaps, 0);
+    EXPECT_FALSE(host.standbyShown);
+    EXPECT_EQ(catalog.GetCurrentEntry(), 2);
+    EXPECT_EQ(host.currentShown.size(), 1u);  // the lists moved once, to the third recording
+    EXPECT_EQ(telemetry.loaded.back(), 2);
+}
+
+// A recording reached by playing on that the engine cannot play is passed over as one that ended;
+// its error and an end it may report after it count once.
+TEST_F(Controller, AnErrorOfARecordingReachedByPlayingOnPassesItOverOnce) {
+    Playing(4, 0);
+    controller.OnPlayTime(58000, 900);
+    Report(EngineEvent::kEndReached);
+    ASSERT_EQ(catalog.GetCurrentEntry(), 1);
+    ASSERT_EQ(host.surfaceSwaps, 1);  // handed over
+    std::vector<std::string> order;
+    engine.log = host.log = &order;
+    controller.OnEngineEvent(EngineEvent::kError);
+    controller.OnEngineEvent(EngineEvent::kEndReached);
+    Deliver();
+    EXPECT_EQ(order, (Calls{"skipped FILE0002.MOV", "OpenFile /card/FILE0003.MOV", "Fit", "Play"}));
+    EXPECT_TRUE(host.errorBoxes.empty());
+    EXPECT_EQ(catalog.GetCurrentEntry(), 2);
+    EXPECT_EQ(controller.UnplayableInRow(), 1);
+}
+
+// An end or error the engine reported of a recording the user has left since belongs to it, not to
+// the one opened in its place.
+TEST_F(Controller, ReportsOfARecordingLeftSinceAreDropped) {
+    for (EngineEvent event : {EngineEvent::kEndReached, EngineEvent::kError}) {
+        FillCatalog(catalog, 3);
+        controller.OpenEntryAndPlay(0);
+        controller.OnPlayTime(1000, 40);
+        controller.OnEngineEvent(event);
+        controller.OpenEntryAndPlay(2);  // the user's open came first
+        engine.calls.clear();
+        Deliver();
+        EXPECT_TRUE(engine.calls.empty()) << int(event);
+        EXPECT_EQ(catalog.GetCurrentEntry(), 2) << int(event);
+        EXPECT_TRUE(host.errorBoxes.empty()) << int(event);
+        EXPECT_TRUE(host.notices.empty()) << int(event);
+    }
+}
+
+// Recordings played on one after another, each of them playing ('p': reports a time, then its end),
+// ending without a time ('x': it could not be decoded) or failing ('e'); the user opened the first. A
+// run of three that cannot be played stops playback with one message; one that plays ends a run.
+TEST_F(Controller, RecordingsThatCannotBePlayedArePassedOverUntilThreeInARow) {
+    struct Case {
+        const char* recordings;
+        std::vector<std::string> notices;
+        int stoppedAt;  // entry current when playback stopped; -1: still playing the last
+        int errorBoxes;
+    } cases[] = {
+        {"pxxxpp", {"skipped FILE0002.MOV", "skipped FILE0003.MOV", "run 3"}, 3, 0},
+        {"pexep", {"skipped FILE0002.MOV", "skipped FILE0003.MOV", "run 3"}, 3, 0},
+        {"pxxpxxp", {"skipped FILE0002.MOV", "skipped FILE0003.MOV", "skipped FILE0005.MOV", "skipped FILE0006.MOV"}, -1, 0},
+        {"xxxp", {"skipped FILE0001.MOV", "skipped FILE0002.MOV", "run 3"}, 2, 0},  // the opened one counts
+        {"ppx", {}, 2, 1},  // nothing left after it: the engine's box
+        {"ppe", {}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        FakeEngine e;
+        FakeHost h;
+        FakeTelemetry t;
+        CRecordingCatalog cat;
+        const int count = int(std::string(c.recordings).size());
+        FillCatalog(cat, count);
+        PlaybackController pc(e, cat, t, h, inhibitor, h, slider);
+        pc.OpenEntryAndPlay(0);
+        pc.OnPlayState(PlaybackController::kPlayingState);
+        const auto deliver = [&] {
+            const std::vector<FakeHost::Posted> posted = std::move(h.posted);
+            h.posted.clear();
+            for (const FakeHost::Posted& m : posted) pc.OnMessage(m.code, m.w, m.l);
+        };
+        for (int step = 0; step < 2 * count && e.IsPlaying(); ++step) {
+            const int entry = cat.GetCurrentEntry();
+            const char kind = c.recordings[entry];
+            if (kind == 'p') {
+                e.time = 1000;
+                pc.OnEngineEvent(EngineEvent::kTimeChanged);
+                if (entry == count - 1) {  // the last plays on
+                    deliver();
+                    break;
+                }
+            }
+            pc.OnEngineEvent(kind == 'e' ? EngineEvent::kError : EngineEvent::kEndReached);
+            deliver();
+        }
+        EXPECT_EQ(h.notices, c.notices) << c.recordings;
+        EXPECT_EQ(int(h.errorBoxes.size()), c.errorBoxes) << c.recordings;
+        if (c.stoppedAt >= 0) {
+            EXPECT_FALSE(e.IsPlaying()) << c.recordings;
+            EXPECT_FALSE(h.playAlternate) << c.recordings;  // PLAY shows it stopped
+            EXPECT_FALSE(h.videoShown) << c.recordings;
+            EXPECT_EQ(cat.GetCurrentEntry(), c.stoppedAt) << c.recordings;
+            EXPECT_EQ(e.Count("OpenFile " + cat.GetEntryPath(c.stoppedAt + 1)), 0) << c.recordings;
+            // PLAY afterwards tries the recording shown again, as opened by the user.
+            pc.OnPlay();
+            EXPECT_EQ(e.calls.back(), "Play") << c.recordings;
+            pc.OnEngineEvent(EngineEvent::kError);
+            deliver();
+            EXPECT_EQ(int(h.errorBoxes.size()), c.errorBoxes + 1) << c.recordings;
+        } else {
+            EXPECT_TRUE(e.IsPlaying()) << c.recordings;
+            EXPECT_EQ(cat.GetCurrentEntry(), count - 1) << c.recordings;
+            EXPECT_EQ(pc.UnplayableInRow(), 0) << c.recordings;
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,13 @@ void FakeDialogs::ShowMessage(QWidget*, const QString& caption, const QString& t
     boxes << caption + QStringLiteral(": ") + text;
 }
 
+void FakeDialogs::ShowNotice(QWidget* owner, const QString& caption, const QString& text) {
+    notices.push_back({caption, text});
+    boxes << caption + QStringLiteral(": ") + text;
+    if (onNotice) onNotice(notices.back());
+    if (realNotices) m_real.ShowNotice(owner, caption, text);
+}
+
 bool FakeDialogs::AskMessage(QWidget* owner, const QString& caption, const QString& text, bool withCancel,
                              bool warning) {
     asked.push_back({caption, text, withCancel, warning});

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ class FakeDialogs : public IShellDialogs {
 public:
     int RunModal(QDialog& dialog) override;
     void ShowMessage(QWidget* owner, const QString& caption, const QString& text) override;
+    void ShowNotice(QWidget* owner, const QString& caption, const QString& text) override;
     bool AskMessage(QWidget* owner, const QString& caption, const QString& text, bool withCancel, bool warning) override;
     std::optional<QString> PickFolder(QWidget* owner, const QString& title, const QString& initialFolder) override;
     std::optional<QString> PickSaveFile(QWidget* owner, const QString& defaultSuffix, const QString& filter) override;
@@ -33,6 +35,7 @@ public:
     // What was shown.
     std::vector<ShownDialog> dialogs;  // the modal dialogs run
     std::vector<ShownMessage> messages;  // the boxes with OK only
+    std::vector<ShownMessage> notices;   // the boxes that do not wait
     struct Asked {
         QString caption;
         QString text;
@@ -55,8 +58,13 @@ public:
     std::vector<bool> askAnswers;
     int modalResult = QDialog::Accepted;
     bool realBoxes = false;  // show a real message box instead, for the test to answer with the mouse
+    bool realNotices = false;  // show the real notice as well, to be seen on the screen
+    std::function<void(const ShownMessage&)> onNotice;  // called as each notice is shown
 
     QStringList Captions() const;  // of the boxes with OK only
     QStringList Texts() const;
     int Questions() const;  // boxes asked with OK and Cancel
+
+private:
+    QtShellDialogs m_real;  // for realNotices
 };
