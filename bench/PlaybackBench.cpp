@@ -133,7 +133,7 @@ int Smoothness(CTarvoDlg& window, int fastPresses) {
 void PressFastToTheLastRate(CTarvoDlg& window) {
     for (int before = -1; window.Playback().RateIndex() != before;) {
         before = window.Playback().RateIndex();
-        window.Button(ControlId::kFast)->click();
+        window.Controls().fast->click();
     }
 }
 
@@ -179,7 +179,7 @@ int LongPlay(CTarvoDlg& window, int passes) {
                 case Phase::kReading:
                     if (WallSeconds() < phaseEnds) return false;
                     handovers = 0;
-                    window.Button(ControlId::kPlay)->click();
+                    window.Controls().play->click();
                     PressFastToTheLastRate(window);
                     phase = Phase::kPlaying;
                     return false;

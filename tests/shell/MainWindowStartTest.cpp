@@ -152,18 +152,18 @@ TEST_F(MainWindowStart, WithoutItsMapPagesTheStartSaysSoOnceInTheUsersLanguage) 
     EXPECT_EQ(m_dialogs.messages[0].text, Settings().LoadText(TextId::kMapPagesMissing));
     EXPECT_TRUE(m_dialogs.messages[0].text.startsWith(QStringLiteral("Die Karte wurde nicht gefunden.")))
         << m_dialogs.messages[0].text.toStdString();
-    EXPECT_TRUE(w.MapWindow()->isVisible());
-    EXPECT_TRUE(w.MapWindow()->findChildren<QWidget*>().isEmpty());  // no browser
-    const QImage area = w.grab(w.MapWindow()->geometry()).toImage();
+    EXPECT_TRUE(w.Controls().mapArea->isVisible());
+    EXPECT_TRUE(w.Controls().mapArea->findChildren<QWidget*>().isEmpty());  // no browser
+    const QImage area = w.grab(w.Controls().mapArea->geometry()).toImage();
     int other = 0;
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) other += QColor(area.pixel(x, y)) != SkinBackColor;
     EXPECT_EQ(other, 0);
     for (int i = 0; i < 2; ++i) {
-        w.Button(kMapSwitch)->click();
+        w.Controls().mapSwitch->click();
         Settle();
     }
-    EXPECT_TRUE(w.MapEnabled());
+    EXPECT_TRUE(w.Layout().MapEnabled());
     QTest::qWait(200);
     EXPECT_EQ(m_dialogs.messages.size(), 1u);
 }
