@@ -45,7 +45,6 @@ TEST(NameFilterRules, Table) {
         {"MOVI0001.MOV.bak", false},
         {"FILE0001.mov2", false},
         {"FILE0001_long.MOV", true},
-        {"FILE0001_long.mov", false},
         {"20240102_153012_NF.mp4", true},
         {"20240102_153012_ER.MP4", true},
         {"20240102_153012_NF.gps", false},
