@@ -9,6 +9,7 @@
 #include "telemetry/GEvents.h"
 #include "telemetry/GoProReader.h"
 #include "telemetry/LocalTime.h"
+#include "telemetry/GenericVideoReader.h"
 #include "telemetry/ReaderRegistry.h"
 #include "tests/core/TestFiles.h"
 #include "tools/fixture/AtomTree.h"
@@ -105,7 +106,9 @@ TEST(GoProReader, TakenByContentNotByFirstLook) {
     ASSERT_LT(entry, noGpmd.size());
     std::copy_n("text", 4, noGpmd.begin() + std::ptrdiff_t(entry));
     facts = {};
-    EXPECT_EQ(ReadRecordingFacts(dir.Write("GX040007.MP4", noGpmd), facts), -1);
+    // Without its metadata track it is no GoPro recording, only a video without telemetry.
+    ASSERT_EQ(ReadRecordingFacts(dir.Write("GX040007.MP4", noGpmd), facts), 0);
+    EXPECT_EQ(facts.info.layout, kLayoutVideoOnly);
 }
 
 std::vector<uint8_t> Klv(const char* key, char type, uint8_t size, uint16_t repeat, std::vector<uint8_t> data) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "telemetry/NmeaSentence.h"
+#include "telemetry/GenericVideoReader.h"
 #include "telemetry/ReaderRegistry.h"
 #include "telemetry/TelemetryTrack.h"
 #include "tests/core/TestFiles.h"
@@ -214,8 +215,8 @@ TEST(NmeaExifTool, TextBesideAgreesWithItsText) {
     }
 }
 
-// A video without telemetry of its own and with nothing beside it is not taken; a ".txt" beside it
-// that holds no NMEA changes nothing.
+// A video without telemetry of its own and with nothing beside it is not an NMEA recording, only a video
+// without telemetry; a ".txt" beside it that holds no NMEA changes nothing.
 TEST(NmeaExifTool, NoTelemetryNoRecording) {
     ScratchDir dir;
     fixture::NmeaDrive d;
@@ -223,9 +224,12 @@ TEST(NmeaExifTool, NoTelemetryNoRecording) {
     const auto files = fixture::WriteNmeaRecording(dir.File("20240102_153012.mp4"), d);
     std::remove(files.beside[0].c_str());
     RecordingFacts facts;
-    EXPECT_EQ(ReadRecordingFacts(files.recording, facts), -1);
+    ASSERT_EQ(ReadRecordingFacts(files.recording, facts), 0);
+    EXPECT_EQ(facts.info.layout, kLayoutVideoOnly);
     std::ofstream(dir.File("20240102_153012.txt")) << "shopping list\n$ milk, bread\n";
-    EXPECT_EQ(ReadRecordingFacts(files.recording, facts), -1);
+    facts = {};
+    ASSERT_EQ(ReadRecordingFacts(files.recording, facts), 0);
+    EXPECT_EQ(facts.info.layout, kLayoutVideoOnly);
 }
 
 }  // namespace
