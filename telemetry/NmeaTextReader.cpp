@@ -7,13 +7,12 @@
 
 #include "telemetry/ByteOrder.h"
 #include "telemetry/MovFacts.h"
-#include "telemetry/MovSampleTable.h"
 #include "telemetry/NmeaSources.h"
+#include "telemetry/TrackSampleTable.h"
 
 namespace {
 
 constexpr size_t kMaxFound = 64;
-constexpr size_t kMaxSamples = 1 << 20;
 constexpr uint32_t kMaxSampleText = 64 * 1024;  // a text sample longer than this is read this far
 
 std::optional<std::string> TextBeside(const std::string& recording) {
@@ -84,7 +83,8 @@ bool NmeaTextReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts)
             // The first sample that holds a sentence tells; a few are looked at.
             NmeaLogParser parser;
             std::vector<char> buffer;
-            for (const TrackSample& s : ReadTrackSamples(file, *trak, 4)) FeedSample(file, s, parser, buffer);
+            const TrackSampleTable table = ReadTrackSamples(file, *trak);
+            for (size_t i = 0; i < table.samples.size() && i < 4; ++i) FeedSample(file, table.samples[i], parser, buffer);
             parser.Finish();
             nmea = parser.Sentences() > 0;
         }
@@ -112,8 +112,8 @@ bool NmeaTextReader::ReadTrack(const RecordingFile& file, const VideoInfo& info,
     try {
         const auto moov = Moov(file);
         const auto trak = moov ? TextTrak(file, *moov, nullptr) : std::nullopt;
-        std::vector<TrackSample> samples;
-        if (trak) samples = ReadTrackSamples(file, *trak, kMaxSamples);
+        TrackSampleTable table;
+        if (trak) table = ReadTrackSamples(file, *trak);
         const auto add = [&track](const NmeaFix& fix, double timeMs) {
             if (!track.gps.empty() && timeMs < track.gps.back().timeMs) return;
             track.gps.push_back(PointOfFix(fix, timeMs));
@@ -121,7 +121,7 @@ bool NmeaTextReader::ReadTrack(const RecordingFile& file, const VideoInfo& info,
         bool fromTrack = false;
         std::vector<char> buffer;
         uint64_t budget = kMaxNmeaText;  // samples that overlap or repeat are read no further than this
-        for (const TrackSample& s : samples) {
+        for (const TrackSample& s : table.samples) {
             const uint32_t cost = std::min(s.size, kMaxSampleText);
             if (budget < cost) break;
             budget -= cost;
@@ -134,7 +134,8 @@ bool NmeaTextReader::ReadTrack(const RecordingFile& file, const VideoInfo& info,
             for (const NmeaFix& fix : parser.Fixes()) {
                 int64_t later = fix.timeOfDayMs - first.timeOfDayMs;
                 if (later < 0) later += 86400000;  // past midnight
-                add(fix, s.timeMs + double(later));
+                const double sampleMs = table.timeScale ? double(s.startTicks) * 1000.0 / table.timeScale : 0;
+                add(fix, sampleMs + double(later));
             }
         }
         if (!fromTrack) {
