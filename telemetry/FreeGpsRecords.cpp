@@ -56,15 +56,6 @@ private:
     size_t m_n;
 };
 
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 // A UTC date and time; none for fields out of range. Years below 2000 count from 2000.
 std::optional<int64_t> UtcMs(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,
                              double seconds) {

@@ -34,14 +34,6 @@ CalendarFields CivilFromSeconds(int64_t seconds) {
     return {int(yoe + era * 400 + (m <= 2)), m, d, int(rest / 3600), int(rest / 60 % 60), int(rest % 60)};
 }
 
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
-}
-
 class GoProFacts {
 public:
     GoProFacts(const RecordingFile& file, RecordingFacts& facts) : m_file(file), m_facts(facts) {}

@@ -22,3 +22,6 @@ std::optional<int64_t> LocalTimeFromFields(const CalendarFields& f);
 
 // A time value to local calendar fields; empty when the platform cannot convert it.
 std::optional<CalendarFields> LocalFieldsFromTime(int64_t t);
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d);

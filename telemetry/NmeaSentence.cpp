@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "telemetry/TelemetrySamples.h"
+#include "telemetry/LocalTime.h"
 
 namespace {
 
@@ -250,15 +251,6 @@ void NmeaLogParser::EndFix() {
     if (!m_fix) return;
     if (m_fixes.size() < kMaxFixes) m_fixes.push_back(*m_fix);
     m_fix.reset();
-}
-
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
 }
 
 void CivilFromDays(int64_t z, int& year, int& month, int& day) {

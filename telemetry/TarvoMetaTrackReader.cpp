@@ -157,16 +157,6 @@ double Quotient(const uint8_t* p) {
     return den == 0 ? 0.0 : double(num) / double(den);
 }
 
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 // The UTC date and time a record gives its fix: hour, minute, second at 16 and day, month, year since 2000
 // at 68, each a 32-bit integer; none when they do not form a date.
 std::optional<int64_t> RecordUtcMs(const uint8_t* r) {
