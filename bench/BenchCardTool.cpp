@@ -27,7 +27,8 @@ bool ParseCount(const char* text, long min, long max, long& out) {
 int main(int argc, char** argv) {
     long recordings = 1000;
     long payloadMiB = 1;
-    if (argc < 2 || argc > 5 || (argc > 2 && !ParseCount(argv[2], 1, 9999, recordings)) ||
+    // An option in place of the folder ("--help") gets the usage, not a card of that name.
+    if (argc < 2 || argc > 5 || argv[1][0] == '-' || (argc > 2 && !ParseCount(argv[2], 1, 9999, recordings)) ||
         (argc > 3 && !ParseCount(argv[3], 0, 8192, payloadMiB))) {
         std::fprintf(stderr,
                      "usage: norvik-bench-card OUT_DIR [RECORDINGS (1..9999) [PAYLOAD_MIB (0..8192) [FAMILIES]]]\n"

@@ -1,12 +1,16 @@
 #include "bench/BenchFamilies.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
 #include "telemetry/LocalTime.h"
+#include "tools/fixture/FreeGpsFixture.h"
+#include "tools/fixture/GoProFixture.h"
 #include "tools/fixture/MovFixture.h"
+#include "tools/fixture/NmeaFixture.h"
 #include "tools/fixture/PlainVideo.h"
 
 namespace fs = std::filesystem;
@@ -85,12 +89,74 @@ std::string WriteVideoOnly(const BenchRecording& r, uint64_t& size) {
     return path;
 }
 
+CalendarFields UtcFields(int64_t t) {
+    const time_t value = time_t(t);
+    std::tm tm{};
+    if (!::gmtime_r(&value, &tm)) throw std::runtime_error("cannot convert a benchmark start time");
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+uint64_t SizeOf(const std::string& path) { return uint64_t(fs::file_size(path)); }
+
+// GPS in "freeGPS " boxes: every other recording listed by the "gps " index, the others found by walking
+// the media data.
+std::string WriteFreeGps(const BenchRecording& r, uint64_t& size) {
+    fixture::FreeGpsDesc d;
+    d.format = r.number % 2 ? fixture::FreeGpsFormat::Novatek : fixture::FreeGpsFormat::WalkedNovatek;
+    d.points = fixture::FreeGpsRoute(kRecordingSeconds, 35.65, 139.75, UtcFields(r.start));
+    d.creationTime = r.start;
+    const std::string path = Path(r, "%s%04d.MP4", r.event ? "EVNT" : "NVTK");
+    fixture::WriteFreeGpsMov(path, d);
+    size = SizeOf(path);
+    return path;
+}
+
+// A GoPro-style gpmd track: ten fixes and fifty accelerometer readings a second.
+std::string WriteGoPro(const BenchRecording& r, uint64_t& size) {
+    fixture::GoProDesc d = fixture::GoProDrive(kRecordingSeconds, r.number % 2 == 0);
+    d.start = LocalFields(r.start);
+    const std::string path = Path(r, "%s%04d.MP4", "GOPR");
+    size = fixture::WriteGoPro(path, d).fileSize;
+    return path;
+}
+
+std::string WriteNmea(const BenchRecording& r, uint64_t& size, fixture::NmeaVariant variant, const char* prefix) {
+    fixture::NmeaDrive d;
+    d.variant = variant;
+    d.seconds = kRecordingSeconds;
+    d.start = LocalFields(r.start);
+    const std::string path = Path(r, "%s%04d.MP4", prefix);
+    fixture::WriteNmeaRecording(path, d);
+    size = SizeOf(path);
+    return path;
+}
+
+// NMEA text and accelerometer records in the recording's own boxes.
+std::string WriteNmeaBoxes(const BenchRecording& r, uint64_t& size) {
+    return WriteNmea(r, size, fixture::NmeaVariant::Boxes, "NMEA");
+}
+
+// NMEA sentences in a QuickTime text track.
+std::string WriteNmeaTextTrack(const BenchRecording& r, uint64_t& size) {
+    return WriteNmea(r, size, fixture::NmeaVariant::TextTrack, "TEXT");
+}
+
+// NMEA sentences in a ".nmea" file beside the video.
+std::string WriteNmeaBeside(const BenchRecording& r, uint64_t& size) {
+    return WriteNmea(r, size, fixture::NmeaVariant::TextBeside, "SIDE");
+}
+
 }  // namespace
 
 const std::vector<BenchFamily>& BenchFamilies() {
     static const std::vector<BenchFamily> kFamilies = {
         {"tarvo-atoms", WriteTarvoAtoms},
         {"tarvo-meta-track", WriteTarvoMetaTrack},
+        {"freegps", WriteFreeGps},
+        {"gopro", WriteGoPro},
+        {"nmea-boxes", WriteNmeaBoxes},
+        {"nmea-text-track", WriteNmeaTextTrack},
+        {"nmea-beside", WriteNmeaBeside},
         {"video-only", WriteVideoOnly},
     };
     return kFamilies;

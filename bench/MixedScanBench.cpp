@@ -14,6 +14,7 @@
 #include "bench/BenchCard.h"
 #include "catalogue/CRecordingCatalog.h"
 #include "catalogue/FolderWalk.h"
+#include "catalogue/NameFilter.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ void MixedFloor(benchmark::State& state) {
         WalkFolder(
             g_card->Root(),
             [&](const std::string& root, const std::string& sub, const std::string& name, bool dir) {
-                if (!dir) read += ReadAtomsOnly(root + sub + name) != 0;
+                // The videos; the telemetry files beside some of them are not recordings of their own.
+                if (!dir && PassesNameFilter(name)) read += ReadAtomsOnly(root + sub + name) != 0;
                 return true;
             },
             kFileSystem);
