@@ -62,9 +62,14 @@ bool ParseNmeaFile(const std::string& path, NmeaLogParser& parser) {
 }
 
 bool ParseNmeaFileHead(const std::string& path, NmeaLogParser& parser) {
+    constexpr size_t kSlice = 256;  // fed a slice at a time, to stop at the first sentence
     RecordingFile file;
     if (!file.Open(path)) return false;
-    ParseNmeaPart(file, 0, FileProbe::kHeadSize, parser);
+    char head[FileProbe::kHeadSize];
+    const size_t got = file.ReadAt(0, head, sizeof head);
+    for (size_t at = 0; at < got && parser.Sentences() == 0; at += kSlice)
+        parser.Feed(head + at, std::min(kSlice, got - at));
+    if (parser.Sentences() == 0) parser.Finish();
     return true;
 }
 

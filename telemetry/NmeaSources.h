@@ -22,7 +22,8 @@ std::optional<std::string> FileBeside(const std::string& recording, std::initial
 void ParseNmeaPart(const RecordingFile& file, uint64_t offset, uint64_t length, NmeaLogParser& parser);
 // The same for a whole file opened read-only by path; false when it cannot be opened.
 bool ParseNmeaFile(const std::string& path, NmeaLogParser& parser);
-// The parser over the first bytes of a file beside the recording: what kind of text it holds.
+// The parser over the first bytes of a file beside the recording, up to its first sentence: whether it
+// holds NMEA text, and whether a "[ms]" stamp comes before the sentences.
 bool ParseNmeaFileHead(const std::string& path, NmeaLogParser& parser);
 
 // Duration, picture size and creation time (the movie header's, read as the camera's clock) of the
