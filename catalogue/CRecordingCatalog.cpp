@@ -10,6 +10,7 @@
 #include "catalogue/ProtectionMarks.h"
 #include "catalogue/ResolutionName.h"
 #include "telemetry/CTarvoVideoParser.h"
+#include "telemetry/FolderNames.h"
 #include "telemetry/ReaderRegistry.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool NextChapter(const RecordingEntry& previous, const RecordingEntry& next) {
 }  // namespace
 
 std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std::string& subFolder,
-                                             const std::string& fileName) {
+                                             const std::string& fileName, const FolderNames* folderFiles) {
     if (!PassesNameFilter(fileName)) return std::nullopt;
     RecordingEntry entry;
     entry.fileName = fileName;
@@ -56,8 +57,18 @@ std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std:
     entry.lockFlags = LockFlagsFromAttributes(fileattr::Get(path), fileName);
     if (!IsExaminedByMovReader(fileName)) return std::nullopt;
     RecordingFacts facts;
-    if (ReadRecordingFacts(path, facts) != 0) return std::nullopt;
+    {
+        RecordingFile file;
+        if (!file.Open(path)) return std::nullopt;
+        file.SetFolderNames(folderFiles);
+        if (ReadRecordingFacts(file, facts) != 0) return std::nullopt;
+    }
     entry.info = std::move(facts.info);
+    const std::string folder = entry.ShownFolder();
+    for (const std::string& companion : facts.companions)
+        if (companion.size() > folder.size() && companion.starts_with(folder) &&
+            companion.find('/', folder.size()) == std::string::npos)
+            entry.companions.push_back(companion.substr(folder.size()));
     // The first camera's two kinds keep their own marks; every other family's recordings are also
     // protected by the marks of their names and folders.
     if (entry.info.layout == kLayoutMetaTrack)
@@ -70,16 +81,31 @@ std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std:
 ScanOutcome ScanFolder(const std::string& root, const ScanHooks& hooks) {
     static const FolderSource kFileSystem;
     ScanOutcome out;
+    // The files of the folder being visited, from the walk's own listing, made once per listing.
+    FolderNames folderFiles;
+    const std::vector<FolderItem>* filesOf = nullptr;
+    std::string filesSubFolder;
     const WalkResult result = WalkFolder(
         root,
-        [&](const std::string& walkRoot, const std::string& subFolder, const std::string& name, bool isDirectory) {
+        ListingWalkCallback([&](const std::string& walkRoot, const std::string& subFolder, const FolderItem& item,
+                                const std::vector<FolderItem>& listing) {
             if (hooks.cancel && hooks.cancel->load(std::memory_order_relaxed)) return false;
-            if (isDirectory) return true;
-            if (auto entry = AddScannedFile(walkRoot, subFolder, name)) out.entries.push_back(std::move(*entry));
+            if (item.isDirectory) return true;
+            if (filesOf != &listing || filesSubFolder != subFolder) {
+                std::vector<std::string> names;
+                names.reserve(listing.size());
+                for (const FolderItem& i : listing)
+                    if (!i.isDirectory && !i.isLinkToFolder) names.push_back(i.name);
+                folderFiles = FolderNames(std::move(names));
+                filesOf = &listing;
+                filesSubFolder = subFolder;
+            }
+            if (auto entry = AddScannedFile(walkRoot, subFolder, item.name, &folderFiles))
+                out.entries.push_back(std::move(*entry));
             if (hooks.progress) hooks.progress(out.scanned);
             ++out.scanned;
             return true;
-        },
+        }),
         hooks.source ? *hooks.source : kFileSystem);
     out.sourceExists = result != WalkResult::MissingSource;
     out.stopped = result == WalkResult::Stopped;

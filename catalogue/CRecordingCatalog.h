@@ -22,8 +22,11 @@ struct RecordingEntry {
     std::string rootFolder;  // the chosen folder, ending in "/"
     std::string subFolder;   // below rootFolder, each level ending in "/"; empty directly in it
     VideoInfo info;
+    // Files beside the recording (names in its folder) that hold its telemetry; they go with it.
+    std::vector<std::string> companions;
 
     std::string Path() const { return rootFolder + subFolder + fileName; }
+    std::string CompanionPath(size_t i) const { return rootFolder + subFolder + companions[i]; }
     std::string ShownFolder() const { return rootFolder + subFolder; }
 };
 
@@ -45,9 +48,12 @@ struct FileRow {
     uint32_t durationMs = 0;
 };
 
-// One file reported by the folder walk, examined; empty when it is not a recording to list.
+class FolderNames;
+
+// One file reported by the folder walk, examined; empty when it is not a recording to list. folderFiles,
+// when given, are the files of its folder as the walk listed them: files beside it are looked up there.
 std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std::string& subFolder,
-                                             const std::string& fileName);
+                                             const std::string& fileName, const FolderNames* folderFiles = nullptr);
 
 // The result of scanning one folder tree; made on any thread, adopted by the catalogue on its own.
 struct ScanOutcome {

@@ -33,6 +33,7 @@ void RecordingFile::Close() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     m_path.clear();
+    m_folderNames = nullptr;
     m_length = 0;
     m_position = 0;
     m_windowLength = 0;

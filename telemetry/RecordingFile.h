@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class FolderNames;
+
 class RecordingFile {
 public:
     RecordingFile() = default;
@@ -17,6 +19,10 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     // The path it was opened with ("" when closed): readers find files beside a recording by it.
     const std::string& Path() const { return m_path; }
+    // The listing of the recording's folder when the caller read it already (kept by the caller, for as
+    // long as the file is open): files beside the recording are then looked up there. Null otherwise.
+    void SetFolderNames(const FolderNames* names) { m_folderNames = names; }
+    const FolderNames* FolderListing() const { return m_folderNames; }
 
     uint64_t GetLength() const { return m_length; }
     uint64_t GetPosition() const { return m_position; }
@@ -41,6 +47,7 @@ private:
 
     int m_fd = -1;
     std::string m_path;
+    const FolderNames* m_folderNames = nullptr;
     uint64_t m_length = 0;
     uint64_t m_position = 0;
     mutable uint8_t m_window[kWindowSize];
