@@ -10,7 +10,6 @@
 #include "catalogue/ProtectionMarks.h"
 #include "catalogue/ResolutionName.h"
 #include "telemetry/CTarvoVideoParser.h"
-#include "telemetry/FolderNames.h"
 #include "telemetry/ReaderRegistry.h"
 
 namespace {
@@ -47,28 +46,31 @@ bool NextChapter(const RecordingEntry& previous, const RecordingEntry& next) {
 }  // namespace
 
 std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std::string& subFolder,
-                                             const std::string& fileName, const FolderNames* folderFiles) {
+                                             const std::string& fileName, const ScannedFolder* folder) {
     if (!PassesNameFilter(fileName)) return std::nullopt;
+    if (!IsExaminedByMovReader(fileName)) return std::nullopt;
     RecordingEntry entry;
     entry.fileName = fileName;
     entry.rootFolder = root;
     entry.subFolder = subFolder;
     const std::string path = entry.Path();
-    entry.lockFlags = LockFlagsFromAttributes(fileattr::Get(path), fileName);
-    if (!IsExaminedByMovReader(fileName)) return std::nullopt;
     RecordingFacts facts;
     {
         RecordingFile file;
         if (!file.Open(path)) return std::nullopt;
-        file.SetFolderNames(folderFiles);
+        // Off a FAT card the attributes follow the mode the open file already has.
+        const uint32_t attributes =
+            folder && !folder->onFat ? fileattr::FromMode(file.Mode(), path) : fileattr::Get(path);
+        entry.lockFlags = LockFlagsFromAttributes(attributes, fileName);
+        if (folder) file.SetFolderNames(&folder->files);
         if (ReadRecordingFacts(file, facts) != 0) return std::nullopt;
     }
     entry.info = std::move(facts.info);
-    const std::string folder = entry.ShownFolder();
+    const std::string shown = entry.ShownFolder();
     for (const std::string& companion : facts.companions)
-        if (companion.size() > folder.size() && companion.starts_with(folder) &&
-            companion.find('/', folder.size()) == std::string::npos)
-            entry.companions.push_back(companion.substr(folder.size()));
+        if (companion.size() > shown.size() && companion.starts_with(shown) &&
+            companion.find('/', shown.size()) == std::string::npos)
+            entry.companions.push_back(companion.substr(shown.size()));
     // The first camera's two kinds keep their own marks; every other family's recordings are also
     // protected by the marks of their names and folders.
     if (entry.info.layout == kLayoutMetaTrack)
@@ -81,8 +83,8 @@ std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std:
 ScanOutcome ScanFolder(const std::string& root, const ScanHooks& hooks) {
     static const FolderSource kFileSystem;
     ScanOutcome out;
-    // The files of the folder being visited, from the walk's own listing, made once per listing.
-    FolderNames folderFiles;
+    // The folder being visited, from the walk's own listing, made once per listing.
+    ScannedFolder folder;
     const std::vector<FolderItem>* filesOf = nullptr;
     std::string filesSubFolder;
     const WalkResult result = WalkFolder(
@@ -96,11 +98,12 @@ ScanOutcome ScanFolder(const std::string& root, const ScanHooks& hooks) {
                 names.reserve(listing.size());
                 for (const FolderItem& i : listing)
                     if (!i.isDirectory && !i.isLinkToFolder) names.push_back(i.name);
-                folderFiles = FolderNames(std::move(names));
+                folder.files = FolderNames(std::move(names));
+                folder.onFat = fileattr::OnFatVolume(walkRoot + subFolder);
                 filesOf = &listing;
                 filesSubFolder = subFolder;
             }
-            if (auto entry = AddScannedFile(walkRoot, subFolder, item.name, &folderFiles))
+            if (auto entry = AddScannedFile(walkRoot, subFolder, item.name, &folder))
                 out.entries.push_back(std::move(*entry));
             if (hooks.progress) hooks.progress(out.scanned);
             ++out.scanned;

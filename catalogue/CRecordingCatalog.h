@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/FolderWalk.h"
+#include "telemetry/FolderNames.h"
 #include "telemetry/TelemetrySamples.h"
 
 constexpr int kLockGSensor = 0x01;  // "G" padlock
@@ -48,12 +49,17 @@ struct FileRow {
     uint32_t durationMs = 0;
 };
 
-class FolderNames;
+// What a scan knows of the folder it visits, from the walk's listing: its files, by which files beside
+// a recording are looked up, and whether it lies on a FAT card (else the attributes follow the mode).
+struct ScannedFolder {
+    FolderNames files;
+    bool onFat = false;
+};
 
-// One file reported by the folder walk, examined; empty when it is not a recording to list. folderFiles,
-// when given, are the files of its folder as the walk listed them: files beside it are looked up there.
+// One file reported by the folder walk, examined; empty when it is not a recording to list. Without the
+// folder the file system is asked.
 std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std::string& subFolder,
-                                             const std::string& fileName, const FolderNames* folderFiles = nullptr);
+                                             const std::string& fileName, const ScannedFolder* folder = nullptr);
 
 // The result of scanning one folder tree; made on any thread, adopted by the catalogue on its own.
 struct ScanOutcome {

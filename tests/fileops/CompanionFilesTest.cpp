@@ -124,6 +124,33 @@ TEST_P(CompanionCard, AProtectedRecordingKeepsThemToo) {
 INSTANTIATE_TEST_SUITE_P(Families, CompanionCard, ::testing::ValuesIn(kFamilies),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A card that names the files beside a recording in another case (as a FAT card may show them) still has
+// them found, copied and deleted under their own names.
+TEST(CompanionNames, FoundWhateverTheirCase) {
+    ScratchDir dir;
+    fixture::NmeaDrive d;
+    d.variant = fixture::NmeaVariant::BoxesBeside;
+    const auto written = fixture::WriteNmeaRecording(dir.Path() + "/MOVI0001.MOV", d);
+    ASSERT_EQ(written.beside.size(), 2u);
+    fs::rename(written.beside[0], dir.Path() + "/movi0001.gps");
+    fs::rename(written.beside[1], dir.Path() + "/Movi0001.3gf");
+    CRecordingCatalog catalog;
+    ASSERT_TRUE(catalog.Load(dir.Path()));
+    ASSERT_EQ(catalog.Entries().size(), 1u);
+    Strings found = catalog.Entries()[0].companions;
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (Strings{"Movi0001.3gf", "movi0001.gps"}));
+    RecordingHost host;
+    host.chosen = {0};
+    fileops::CFileOperations ops(catalog, host);
+    ScratchDir target;
+    ASSERT_TRUE(ops.CopyMarked(target.Path()));
+    EXPECT_EQ(ReadAll(target.Path() + "/movi0001.gps"), ReadAll(dir.Path() + "/movi0001.gps"));
+    EXPECT_EQ(ReadAll(target.Path() + "/Movi0001.3gf"), ReadAll(dir.Path() + "/Movi0001.3gf"));
+    ops.OnDeleteFiles();
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
 // A companion whose copy fails is named in the question, and the other recordings are still copied.
 TEST(CompanionCopy, AFailedCompanionIsReportedByItsPath) {
     ScratchDir dir;
