@@ -139,7 +139,7 @@ TEST(CompanionClipTool, CopiesTheCompanionsToo) {
     ASSERT_EQ(catalog.Entries().size(), 1u);
     const int64_t start = EntryStartMs(catalog.Entries()[0]);
     int status = -1;
-    const std::string printed = Run(Quoted(NORVIK_TOOL_PATH) + " clip " + Quoted(card) + " --from " +
+    const std::string printed = cliptest::Run(Quoted(NORVIK_TOOL_PATH) + " clip " + Quoted(card) + " --from " +
                                         Quoted(LocalTimeText(start + 1000)) + " --to " +
                                         Quoted(LocalTimeText(start + 3000)) + " --out " + Quoted(root + "out"),
                                     &status);
