@@ -46,18 +46,31 @@ bool NextChapter(const RecordingEntry& previous, const RecordingEntry& next) {
 }  // namespace
 
 std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std::string& subFolder,
-                                             const std::string& fileName) {
+                                             const std::string& fileName, const ScannedFolder* folder) {
     if (!PassesNameFilter(fileName)) return std::nullopt;
+    if (!IsExaminedByMovReader(fileName)) return std::nullopt;
     RecordingEntry entry;
     entry.fileName = fileName;
     entry.rootFolder = root;
     entry.subFolder = subFolder;
     const std::string path = entry.Path();
-    entry.lockFlags = LockFlagsFromAttributes(fileattr::Get(path), fileName);
-    if (!IsExaminedByMovReader(fileName)) return std::nullopt;
     RecordingFacts facts;
-    if (ReadRecordingFacts(path, facts) != 0) return std::nullopt;
+    {
+        RecordingFile file;
+        if (!file.Open(path)) return std::nullopt;
+        // Off a FAT card the attributes follow the mode the open file already has.
+        const uint32_t attributes =
+            folder && !folder->onFat ? fileattr::FromMode(file.Mode(), path) : fileattr::Get(path);
+        entry.lockFlags = LockFlagsFromAttributes(attributes, fileName);
+        if (folder) file.SetFolderNames(&folder->files);
+        if (ReadRecordingFacts(file, facts) != 0) return std::nullopt;
+    }
     entry.info = std::move(facts.info);
+    const std::string shown = entry.ShownFolder();
+    for (const std::string& companion : facts.companions)
+        if (companion.size() > shown.size() && companion.starts_with(shown) &&
+            companion.find('/', shown.size()) == std::string::npos)
+            entry.companions.push_back(companion.substr(shown.size()));
     // The first camera's two kinds keep their own marks; every other family's recordings are also
     // protected by the marks of their names and folders.
     if (entry.info.layout == kLayoutMetaTrack)
@@ -70,16 +83,32 @@ std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std:
 ScanOutcome ScanFolder(const std::string& root, const ScanHooks& hooks) {
     static const FolderSource kFileSystem;
     ScanOutcome out;
+    // The folder being visited, from the walk's own listing, made once per listing.
+    ScannedFolder folder;
+    const std::vector<FolderItem>* filesOf = nullptr;
+    std::string filesSubFolder;
     const WalkResult result = WalkFolder(
         root,
-        [&](const std::string& walkRoot, const std::string& subFolder, const std::string& name, bool isDirectory) {
+        ListingWalkCallback([&](const std::string& walkRoot, const std::string& subFolder, const FolderItem& item,
+                                const std::vector<FolderItem>& listing) {
             if (hooks.cancel && hooks.cancel->load(std::memory_order_relaxed)) return false;
-            if (isDirectory) return true;
-            if (auto entry = AddScannedFile(walkRoot, subFolder, name)) out.entries.push_back(std::move(*entry));
+            if (item.isDirectory) return true;
+            if (filesOf != &listing || filesSubFolder != subFolder) {
+                std::vector<std::string> names;
+                names.reserve(listing.size());
+                for (const FolderItem& i : listing)
+                    if (!i.isDirectory && !i.isLinkToFolder) names.push_back(i.name);
+                folder.files = FolderNames(std::move(names));
+                folder.onFat = fileattr::OnFatVolume(walkRoot + subFolder);
+                filesOf = &listing;
+                filesSubFolder = subFolder;
+            }
+            if (auto entry = AddScannedFile(walkRoot, subFolder, item.name, &folder))
+                out.entries.push_back(std::move(*entry));
             if (hooks.progress) hooks.progress(out.scanned);
             ++out.scanned;
             return true;
-        },
+        }),
         hooks.source ? *hooks.source : kFileSystem);
     out.sourceExists = result != WalkResult::MissingSource;
     out.stopped = result == WalkResult::Stopped;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/FolderWalk.h"
+#include "telemetry/FolderNames.h"
 #include "telemetry/TelemetrySamples.h"
 
 constexpr int kLockGSensor = 0x01;  // "G" padlock
@@ -22,8 +23,11 @@ struct RecordingEntry {
     std::string rootFolder;  // the chosen folder, ending in "/"
     std::string subFolder;   // below rootFolder, each level ending in "/"; empty directly in it
     VideoInfo info;
+    // Files beside the recording (names in its folder) that hold its telemetry; they go with it.
+    std::vector<std::string> companions;
 
     std::string Path() const { return rootFolder + subFolder + fileName; }
+    std::string CompanionPath(size_t i) const { return rootFolder + subFolder + companions[i]; }
     std::string ShownFolder() const { return rootFolder + subFolder; }
 };
 
@@ -45,9 +49,17 @@ struct FileRow {
     uint32_t durationMs = 0;
 };
 
-// One file reported by the folder walk, examined; empty when it is not a recording to list.
+// What a scan knows of the folder it visits, from the walk's listing: its files, by which files beside
+// a recording are looked up, and whether it lies on a FAT card (else the attributes follow the mode).
+struct ScannedFolder {
+    FolderNames files;
+    bool onFat = false;
+};
+
+// One file reported by the folder walk, examined; empty when it is not a recording to list. Without the
+// folder the file system is asked.
 std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std::string& subFolder,
-                                             const std::string& fileName);
+                                             const std::string& fileName, const ScannedFolder* folder = nullptr);
 
 // The result of scanning one folder tree; made on any thread, adopted by the catalogue on its own.
 struct ScanOutcome {

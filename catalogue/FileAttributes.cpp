@@ -68,8 +68,12 @@ uint32_t Get(const std::string& path) {
     uint32_t fat = 0;
     if (g_fat->OnFatVolume(path) && WithDescriptor(path, [&](int fd) { return g_fat->Get(fd, fat); }))
         return fat | directory;
-    uint32_t a = kArchive | directory;
-    if (!(st.st_mode & S_IWUSR)) a |= kReadOnly;
+    return FromMode(st.st_mode, path);
+}
+
+uint32_t FromMode(uint32_t mode, const std::string& path) {
+    uint32_t a = kArchive | (S_ISDIR(mode) ? kDirectory : 0);
+    if (!(mode & S_IWUSR)) a |= kReadOnly;
     if (BaseName(path).starts_with('.')) a |= kHidden;
     return a;
 }

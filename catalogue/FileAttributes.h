@@ -28,6 +28,8 @@ const FatIoctl* InstallFatIoctl(const FatIoctl* calls);
 
 bool OnFatVolume(const std::string& path);
 uint32_t Get(const std::string& path);
+// The attributes off a FAT card from a file's stat mode and name, as Get gives them there.
+uint32_t FromMode(uint32_t mode, const std::string& path);
 bool Set(const std::string& path, uint32_t attributes);  // only read-only changes off a FAT card
 
 inline bool SetReadOnly(const std::string& path, bool on) {

@@ -185,20 +185,20 @@ void CFileOperations::CreateLevels(const std::string& folder) {
     if (!folder.empty() && folder.back() != '/' && !m_fs.Exists(folder)) m_fs.MakeDirectory(folder);
 }
 
-bool CFileOperations::CopyOne(const std::string& source, const std::string& destination) {
+CFileOperations::CopyResult CFileOperations::CopyOne(const std::string& source, const std::string& destination) {
     // The recording's own file: copying would only destroy it.
-    if (m_fs.SameFile(source, destination)) return true;
+    if (m_fs.SameFile(source, destination)) return CopyResult::Copied;
     if (m_fs.Exists(destination)) {
         const UserMessage ask{kTextAlreadyExists, kTextConfirmOverwrite, Buttons::OkCancel, Icon::None,
                               destination};
-        if (m_host.ShowMessage(ask) != Answer::Ok) return true;
+        if (m_host.ShowMessage(ask) != Answer::Ok) return CopyResult::Skipped;
     }
     // Written under another name first, so an interrupted copy never stands under the recording's name.
     const std::string temporary = TemporaryCopyName(destination);
     if (m_fs.Exists(temporary)) m_fs.RemoveFile(temporary);
-    if (m_fs.CopyFile(source, temporary) && m_fs.Rename(temporary, destination)) return true;
+    if (m_fs.CopyFile(source, temporary) && m_fs.Rename(temporary, destination)) return CopyResult::Copied;
     m_fs.RemoveFile(temporary);
-    return false;
+    return CopyResult::Failed;
 }
 
 bool CFileOperations::CopyMarked(const std::string& target) {
@@ -216,15 +216,22 @@ bool CFileOperations::CopyMarked(const std::string& target) {
         for (int i = g.firstEntry; i < g.firstEntry + g.entryCount; ++i) {
             const RecordingEntry& e = entries[size_t(i)];
             const std::string folder = JoinPath(target, e.subFolder);
-            const std::string destination = JoinPath(folder, e.fileName);
             if (!m_fs.IsDirectory(folder)) CreateLevels(folder);
-            if (!CopyOne(e.Path(), destination) && askOnFailure) {
+            // The recording, then the files beside it that hold its telemetry, next to its copy.
+            std::string failed;
+            CopyResult copied = CopyOne(e.Path(), JoinPath(folder, e.fileName));
+            if (copied == CopyResult::Failed) failed = e.Path();
+            for (size_t c = 0; c < e.companions.size() && copied != CopyResult::Skipped; ++c)
+                if (CopyOne(e.CompanionPath(c), JoinPath(folder, e.companions[c])) == CopyResult::Failed &&
+                    failed.empty())
+                    failed = e.CompanionPath(c);
+            if (!failed.empty() && askOnFailure) {
                 askOnFailure = false;
                 // The board still shows how far the copy got while the question is up.
                 if (done + 1 == total) {
-                    m_host.ShowMessage({kTextCopyFailed, kTextWarning, Buttons::Ok, Icon::Warning, e.Path()});
+                    m_host.ShowMessage({kTextCopyFailed, kTextWarning, Buttons::Ok, Icon::Warning, failed});
                 } else if (m_host.ShowMessage({kTextCopyFailedGoOn, kTextWarning, Buttons::OkCancel, Icon::Warning,
-                                               e.Path()}) != Answer::Ok) {
+                                               failed}) != Answer::Ok) {
                     m_host.HideCopyProgress();
                     return true;
                 }
@@ -258,22 +265,27 @@ bool CFileOperations::DeleteMarked() {
     for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
         if (!g->marked) continue;
         for (int i = g->firstEntry + g->entryCount - 1; i >= g->firstEntry; --i) {
-            if (remaining[size_t(i)].lockFlags != 0) continue;  // protected: only LOCK frees it
-            const std::string path = remaining[size_t(i)].Path();
-            const uint32_t attributes = m_fs.GetAttributes(path);
-            const bool written = attributes != fileattr::kInvalid &&
-                                 m_fs.SetAttributes(path, attributes & ~fileattr::kReadOnly);
-            const bool unprotected = written && (attributes & fileattr::kReadOnly);
-            if (m_fs.RemoveFile(path)) {
-                remaining.erase(remaining.begin() + i);
-                deletedAny = true;
-            } else if (unprotected) {
-                m_fs.SetAttributes(path, attributes);  // the file stays, so does its protection
-            }
+            const RecordingEntry& e = remaining[size_t(i)];
+            if (e.lockFlags != 0) continue;  // protected: only LOCK frees it, files beside it included
+            if (!RemoveOne(e.Path())) continue;
+            // The files beside it go with it; without the recording they belong to nothing.
+            for (size_t c = 0; c < e.companions.size(); ++c) RemoveOne(e.CompanionPath(c));
+            remaining.erase(remaining.begin() + i);
+            deletedAny = true;
         }
     }
     if (deletedAny) Rebuild(std::move(remaining));
     return true;
+}
+
+bool CFileOperations::RemoveOne(const std::string& path) {
+    const uint32_t attributes = m_fs.GetAttributes(path);
+    const bool written =
+        attributes != fileattr::kInvalid && m_fs.SetAttributes(path, attributes & ~fileattr::kReadOnly);
+    const bool unprotected = written && (attributes & fileattr::kReadOnly);
+    if (m_fs.RemoveFile(path)) return true;
+    if (unprotected) m_fs.SetAttributes(path, attributes);  // the file stays, so does its protection
+    return false;
 }
 
 bool CFileOperations::UnlockMarked() {

@@ -114,18 +114,23 @@ public:
     void OnDeleteFiles();
     void OnUnlockFiles();
 
-    // The work on the files; false when no group is marked.
+    // The work on the files; false when no group is marked. A recording is copied with the files beside it
+    // that hold its telemetry.
     bool CopyMarked(const std::string& target);
     // A marked group holds a recording with a padlock (any lock flag, whatever its kind).
     bool HasProtectedInMarked();
-    // Deletes the marked groups' recordings that have no padlock; the others stay.
+    // Deletes the marked groups' recordings that have no padlock, with the files beside them that hold
+    // their telemetry; the others stay.
     bool DeleteMarked();
     bool UnlockMarked();
 
 private:
     bool CatalogueEmpty();
     bool MarkChosenGroups();
-    bool CopyOne(const std::string& source, const std::string& destination);
+    enum class CopyResult { Copied, Skipped, Failed };  // Skipped: the user kept the file already there
+    CopyResult CopyOne(const std::string& source, const std::string& destination);
+    // Clears the read-only attribute and deletes; a file that stays keeps its protection.
+    bool RemoveOne(const std::string& path);
     void CreateLevels(const std::string& folder);
     void Rebuild(std::vector<RecordingEntry>&& entries);
 

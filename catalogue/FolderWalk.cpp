@@ -16,7 +16,7 @@ bool IsDirectory(const std::string& path) {
 
 struct Walker {
     const std::string& root;
-    const WalkCallback& callback;
+    const ListingWalkCallback& callback;
     const FolderSource& source;
 
     // False when the callback asked to stop.
@@ -28,9 +28,9 @@ struct Walker {
             if (item.name == "." || item.name == ".." || item.isLinkToFolder || item.hiddenOrSystem) continue;
             if (item.isDirectory) {
                 if (depth >= kMaxWalkDepth) continue;
-                if (!callback(root, subFolder, item.name, true)) return false;
+                if (!callback(root, subFolder, item, items)) return false;
                 if (!Visit(subFolder + item.name + "/", depth + 1)) return false;
-            } else if (!callback(root, subFolder, item.name, false)) {
+            } else if (!callback(root, subFolder, item, items)) {
                 return false;
             }
         }
@@ -68,7 +68,17 @@ bool FolderSource::List(const std::string& folder, std::vector<FolderItem>& item
     return true;
 }
 
-WalkResult WalkFolder(const std::string& rootIn, const WalkCallback& callback, const FolderSource& source) {
+WalkResult WalkFolder(const std::string& root, const WalkCallback& callback, const FolderSource& source) {
+    return WalkFolder(
+        root,
+        ListingWalkCallback([&callback](const std::string& r, const std::string& sub, const FolderItem& item,
+                                        const std::vector<FolderItem>&) {
+            return callback(r, sub, item.name, item.isDirectory);
+        }),
+        source);
+}
+
+WalkResult WalkFolder(const std::string& rootIn, const ListingWalkCallback& callback, const FolderSource& source) {
     if (rootIn.empty() || !IsDirectory(rootIn)) return WalkResult::MissingSource;
     const std::string root = rootIn.back() == '/' ? rootIn : rootIn + "/";
     Walker walker{root, callback, source};

@@ -32,3 +32,8 @@ using WalkCallback = std::function<bool(const std::string& root, const std::stri
                                         const std::string& name, bool isDirectory)>;
 
 WalkResult WalkFolder(const std::string& root, const WalkCallback& callback, const FolderSource& source);
+
+// The same walk, each item given with the whole listing of its folder (every item, sorted by name).
+using ListingWalkCallback = std::function<bool(const std::string& root, const std::string& subFolder,
+                                               const FolderItem& item, const std::vector<FolderItem>& listing)>;
+WalkResult WalkFolder(const std::string& root, const ListingWalkCallback& callback, const FolderSource& source);

@@ -164,6 +164,9 @@ public:
             if (!overlay.ok) return overlay.error;
         }
 
+        const std::string companionError = CopyCompanions();
+        if (!companionError.empty()) return companionError;
+
         ManifestSpan span{fromMs, toMs, EntryStartMs(first) + copy.firstKeyFrameMs};
         for (const SpanTelemetry& part : parts)
             if (!span.utcOffsetMinutes) span.utcOffsetMinutes = UtcOffsetMinutes(part.track);
@@ -179,6 +182,8 @@ public:
             manifestSources.push_back(
                 {e.subFolder + e.fileName, m_stats[i].size, m_stats[i].modifiedNs / 1000000, *hash});
         }
+        for (const CompanionCopy& c : m_companions)
+            manifestSources.push_back({c.relativePath, c.stat.size, c.stat.modifiedNs / 1000000, c.sha256});
         std::vector<ManifestFile> files;
         std::vector<std::string> written = {"clip.mp4", "track.gpx", "track.kml", "telemetry.csv"};
         if (m_overlay) written.insert(written.begin() + 1, kOverlayClipFile);
@@ -186,7 +191,10 @@ public:
             const auto st = StatOf(File(file));
             const auto hash = st ? Digest(File(file)) : std::nullopt;
             if (!hash) return "cannot read " + File(file);
-            files.push_back({file, st->size, *hash, ManifestVideoOf(file)});
+            files.push_back({file, st->size, *hash, ManifestVideoOf(file), {}});
+        }
+        for (const CompanionCopy& c : m_companions) {
+            files.push_back({c.name, c.stat.size, c.sha256, std::nullopt, c.relativePath});
         }
         if (!WriteWholeFile(File("manifest.json"), ManifestJson(span, manifestSources, files)))
             return "cannot write " + File("manifest.json");
@@ -196,7 +204,62 @@ public:
     bool Cancelled() const { return m_progress && m_progress->Cancelled(); }
 
 private:
+    // A file beside one of the span's recordings that holds its telemetry, copied whole into the clip.
+    struct CompanionCopy {
+        std::string relativePath;  // below the opened folder
+        std::string name;          // in the clip folder
+        SourceStat stat;
+        std::string sha256;  // of the source and, checked, of its copy
+    };
+
     std::string File(const std::string& name) const { return JoinOutputPath(m_folder, name); }
+
+    // A name in the clip folder not yet taken: the file's own, else with its folder below the opened one.
+    std::string CompanionName(const RecordingEntry& e, const std::string& name) const {
+        const auto taken = [this](const std::string& n) {
+            for (const char* own : {"clip.mp4", kOverlayClipFile, "track.gpx", "track.kml", "telemetry.csv",
+                                    "manifest.json"})
+                if (n == own) return true;
+            for (const CompanionCopy& c : m_companions)
+                if (c.name == n) return true;
+            return false;
+        };
+        if (!taken(name)) return name;
+        std::string prefixed = e.subFolder + name;
+        for (char& ch : prefixed)
+            if (ch == '/') ch = '_';
+        for (int n = 2; taken(prefixed); ++n) prefixed = std::to_string(n) + "_" + prefixed;
+        return prefixed;
+    }
+
+    // Copies the companions of the span's recordings, each once; the source is only read, and must not
+    // change while it is copied. An error text, or empty.
+    std::string CopyCompanions() {
+        for (const ClipPiece& p : m_span.pieces) {
+            const RecordingEntry& e = m_entries[p.entry];
+            for (size_t c = 0; c < e.companions.size(); ++c) {
+                const std::string source = e.CompanionPath(c);
+                const std::string relative = e.subFolder + e.companions[c];
+                bool seen = false;
+                for (const CompanionCopy& done : m_companions) seen = seen || done.relativePath == relative;
+                if (seen) continue;
+                CompanionCopy copy{relative, CompanionName(e, e.companions[c]), {}, {}};
+                const auto before = StatOf(source);
+                if (!before) return "cannot read " + source;
+                std::error_code ec;
+                if (!fs::copy_file(source, File(copy.name), fs::copy_options::none, ec))
+                    return "cannot copy " + source + ": " + ec.message();
+                const auto sourceHash = FileSha256(source);
+                const auto copyHash = FileSha256(File(copy.name));
+                if (!sourceHash || !copyHash) return "cannot read " + source;
+                if (StatOf(source) != before || *sourceHash != *copyHash) return source + " changed during the export";
+                copy.stat = *before;
+                copy.sha256 = *sourceHash;
+                m_companions.push_back(std::move(copy));
+            }
+        }
+        return {};
+    }
 
     std::optional<std::string> Digest(const std::string& path) {
         const double before = m_written;
@@ -212,6 +275,7 @@ private:
     IFramePainter* m_overlay;
     std::optional<Progress> m_progress;
     std::vector<SourceStat> m_stats;
+    std::vector<CompanionCopy> m_companions;
     double m_written = 0;  // bytes of the written files fingerprinted
 };
 

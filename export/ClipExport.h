@@ -1,7 +1,8 @@
 // Writes a span of one drive as a clip folder: clip.mp4, track.gpx, track.kml, telemetry.csv and
-// manifest.json, and with a painter clip-overlay.mp4 (the span re-encoded with the instruments drawn in).
+// manifest.json, a whole copy of each file beside the span's recordings that holds their telemetry, and
+// with a painter clip-overlay.mp4 (the span re-encoded with the instruments drawn in).
 // The folder is built under a temporary name and renamed when complete; a failed or cancelled export
-// removes it again. Recordings are only read.
+// removes it again. Recordings and the files beside them are only read.
 #pragma once
 
 #include <cstdint>

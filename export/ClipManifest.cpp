@@ -44,6 +44,10 @@ std::string ManifestJson(const ManifestSpan& span, const std::vector<ManifestSou
                 "the same span re-encoded (H.264) with time, speed, G-forces and position drawn into the "
                 "picture; sound copied";
         }
+        if (!f.copiedFrom.empty()) {
+            file["copiedFrom"] = f.copiedFrom;
+            file["description"] = "the camera's telemetry file beside the recording, copied whole";
+        }
         j["files"].push_back(file);
     }
     return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

@@ -31,6 +31,7 @@ struct ManifestFile {
     uint64_t size = 0;
     std::string sha256;
     std::optional<ManifestVideo> video;
+    std::string copiedFrom;  // a source's path, for a file copied whole from beside a recording
 };
 
 std::string ManifestJson(const ManifestSpan& span, const std::vector<ManifestSource>& sources,

@@ -271,12 +271,17 @@ void SetHeadings(std::vector<GpsPoint>& gps) {
 
 void DecodeGpmfPayload(const uint8_t* data, size_t length, double startMs, double durationMs,
                        TelemetryTrack& track) {
+    const size_t gpsBefore = track.gps.size(), accelBefore = track.accel.size();
     for (const KlvItem& top : KlvItems(data, length)) {
         if (top.Is("STRM") && top.IsContainer()) ReadStream(top, startMs, durationMs, track);
         if (!top.Is("DEVC") || !top.IsContainer()) continue;
         for (const KlvItem& item : KlvItems(top.data, top.dataLength))
             if (item.Is("STRM") && item.IsContainer()) ReadStream(item, startMs, durationMs, track);
     }
+    // Each stream spreads its samples over the whole span; several streams of one kind interleave.
+    const auto byTime = [](const auto& a, const auto& b) { return a.timeMs < b.timeMs; };
+    std::stable_sort(track.gps.begin() + long(gpsBefore), track.gps.end(), byTime);
+    std::stable_sort(track.accel.begin() + long(accelBefore), track.accel.end(), byTime);
 }
 
 bool GoProReader::Recognises(const FileProbe& probe) const {

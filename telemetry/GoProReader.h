@@ -21,6 +21,6 @@ public:
 };
 
 // Decodes one gpmd payload spanning [startMs, startMs + durationMs) of the recording and appends its
-// fixes and accelerometer samples to the track (heading not yet set).
+// fixes and accelerometer samples to the track, each kind in time order (heading not yet set).
 void DecodeGpmfPayload(const uint8_t* data, size_t length, double startMs, double durationMs,
                        TelemetryTrack& track);

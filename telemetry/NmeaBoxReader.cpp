@@ -114,7 +114,7 @@ bool NmeaBoxReader::Recognises(const FileProbe& probe) const {
         if (probe.topLevel[i].Is("free") && IsCameraChild(probe.leads[i].data())) return true;
         movie = movie || probe.topLevel[i].Is("moov");
     }
-    return movie && FileBeside(probe.file.Path(), {"gps", "3gf"});
+    return movie && FileBeside(probe.file, {"gps", "3gf"});
 }
 
 bool NmeaBoxReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts) const {
@@ -134,21 +134,23 @@ bool NmeaBoxReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts) 
                 ParseNmeaPart(file, boxes.gps->payloadStart, FileProbe::kHeadSize, head);
                 startWallMs = FirstStamp(head);
             }
-        } else if (const auto beside = FileBeside(file.Path(), {"gps"})) {
+        } else if (const auto beside = FileBeside(file, {"gps"})) {
             NmeaLogParser head;
             if (ParseNmeaFileHead(*beside, head) && head.SawStamps() && head.Sentences() > 0) {
                 telemetry = true;
                 out.found.push_back("beside:" + beside->substr(beside->rfind('.')));
                 if (!startWallMs) startWallMs = FirstStamp(head);
             }
+            out.companions.push_back(*beside);  // ReadTrack reads it whatever its head holds
         }
         if (boxes.accel) {
             info.gsensorOffset = boxes.accel->payloadStart;
             info.gsensorSize = Clamp32(boxes.accel->payloadLength);
             telemetry = true;
-        } else if (const auto beside = FileBeside(file.Path(), {"3gf"})) {
+        } else if (const auto beside = FileBeside(file, {"3gf"})) {
             telemetry = true;
             out.found.push_back("beside:" + beside->substr(beside->rfind('.')));
+            out.companions.push_back(*beside);
         }
         if (!telemetry) return false;
         if (startWallMs)
@@ -169,7 +171,7 @@ bool NmeaBoxReader::ReadTrack(const RecordingFile& file, const VideoInfo& info, 
         const CameraBoxes boxes = FindBoxes(file, nullptr);
         NmeaLogParser parser;
         if (info.gpsSize > 0) ParseNmeaPart(file, info.gpsOffset, info.gpsSize, parser);
-        else if (const auto beside = FileBeside(file.Path(), {"gps"})) ParseNmeaFile(*beside, parser);
+        else if (const auto beside = FileBeside(file, {"gps"})) ParseNmeaFile(*beside, parser);
 
         // Times from the stamps, on the camera's clock from its start; without a start, from the first stamp.
         std::optional<int64_t> startWallMs = boxes.startWallMs;
@@ -198,7 +200,7 @@ bool NmeaBoxReader::ReadTrack(const RecordingFile& file, const VideoInfo& info, 
             block.resize(size_t(std::min<uint64_t>({info.gsensorSize, file.GetLength() - info.gsensorOffset,
                                                     kMaxAccelBytes})));
             file.ReadAt(info.gsensorOffset, block.data(), block.size());
-        } else if (const auto beside = FileBeside(file.Path(), {"3gf"})) {
+        } else if (const auto beside = FileBeside(file, {"3gf"})) {
             RecordingFile side;
             if (side.Open(*beside)) {
                 block.resize(size_t(std::min<uint64_t>(side.GetLength(), kMaxAccelBytes)));

@@ -1,5 +1,6 @@
 #include "telemetry/NmeaSentence.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -62,7 +63,8 @@ std::optional<int32_t> TimeOfDay(std::string_view f) {
     const int h = TwoDigits(f, 0), m = TwoDigits(f, 2);
     const auto seconds = Decimal(f.substr(4));
     if (h > 23 || m > 59 || !seconds || *seconds >= 61) return std::nullopt;
-    return int32_t((h * 60 + m) * 60000 + std::llround(*seconds * 1000));
+    // A leap second (60.x) is held at the minute's last millisecond, so a time of day stays within its day.
+    return int32_t((h * 60 + m) * 60000 + std::min<int64_t>(std::llround(*seconds * 1000), 59999));
 }
 
 // ddmmyy

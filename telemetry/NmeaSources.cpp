@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "telemetry/ByteOrder.h"
+#include "telemetry/FolderNames.h"
 #include "telemetry/LocalTime.h"
 #include "telemetry/MovFacts.h"
 
@@ -22,7 +23,9 @@ bool IsRegularFile(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> FileBeside(const std::string& recording, std::initializer_list<const char*> extensions) {
+std::optional<std::string> FileBeside(const RecordingFile& file, std::initializer_list<const char*> extensions) {
+    const std::string& recording = file.Path();
+    const FolderNames* listing = file.FolderListing();
     const size_t slash = recording.rfind('/');
     const size_t dot = recording.rfind('.');
     if (recording.empty() || dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
@@ -30,11 +33,18 @@ std::optional<std::string> FileBeside(const std::string& recording, std::initial
     for (size_t i = dot + 1; i < recording.size(); ++i)
         upper = upper || std::isupper(static_cast<unsigned char>(recording[i]));
     const std::string base = recording.substr(0, dot + 1);
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     for (const char* extension : extensions) {
         std::string candidate = base;
         for (const char* c = extension; *c; ++c)
             candidate += upper ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
-        if (candidate != recording && IsRegularFile(candidate)) return candidate;
+        if (candidate == recording) continue;
+        if (!listing) {
+            if (IsRegularFile(candidate)) return candidate;
+        } else if (const auto listed = listing->Find(std::string_view(candidate).substr(nameStart))) {
+            const std::string path = candidate.substr(0, nameStart) + *listed;
+            if (path != recording) return path;
+        }
     }
     return std::nullopt;
 }

@@ -13,9 +13,11 @@
 // Text read from one part is cut off here: hours of sentences at any rate a receiver writes.
 constexpr uint64_t kMaxNmeaText = uint64_t(64) << 20;
 
-// The file beside the recording with the same base name and one of the extensions (given in lower
-// case, looked for in the case of the recording's own extension); none when none is a regular file.
-std::optional<std::string> FileBeside(const std::string& recording, std::initializer_list<const char*> extensions);
+// The path of the file beside the recording with the same base name and one of the extensions (given in
+// lower case, looked for in the case of the recording's own extension), the first one found; none when
+// none is a regular file. Looked up in the recording's folder listing when it has one, else asked of the
+// file system.
+std::optional<std::string> FileBeside(const RecordingFile& recording, std::initializer_list<const char*> extensions);
 
 // Feeds bytes [offset, offset + length) of the file (cut at its end and at kMaxNmeaText) to the parser
 // and finishes it.

@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kMaxFound = 64;
 constexpr uint32_t kMaxSampleText = 64 * 1024;  // a text sample longer than this is read this far
 
-std::optional<std::string> TextBeside(const std::string& recording) {
+std::optional<std::string> TextBeside(const RecordingFile& recording) {
     return FileBeside(recording, {"nmea", "gps", "txt"});
 }
 
@@ -89,10 +89,11 @@ bool NmeaTextReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts)
             nmea = parser.Sentences() > 0;
         }
         if (!nmea) {
-            const auto beside = TextBeside(file.Path());
+            const auto beside = TextBeside(file);
             NmeaLogParser head;
             if (!beside || !ParseNmeaFileHead(*beside, head) || head.Sentences() == 0) return false;
             out.found.push_back("beside:" + beside->substr(beside->rfind('.')));
+            out.companions.push_back(*beside);
         }
         out.info.fileSize = file.GetLength();
         out.info.layout = kLayoutNmeaText;
@@ -140,7 +141,7 @@ bool NmeaTextReader::ReadTrack(const RecordingFile& file, const VideoInfo& info,
         }
         if (!fromTrack) {
             NmeaLogParser parser;
-            if (const auto beside = TextBeside(file.Path())) ParseNmeaFile(*beside, parser);
+            if (const auto beside = TextBeside(file)) ParseNmeaFile(*beside, parser);
             std::optional<int64_t> firstUtc;
             for (const NmeaFix& fix : parser.Fixes()) {
                 if (!fix.utcMs) continue;

@@ -23,8 +23,9 @@ bool RecordingFile::Open(const std::string& path) {
     m_fd = fd;
     m_path = path;
     m_length = uint64_t(st.st_size);
+    m_mode = uint32_t(st.st_mode);
     m_position = 0;
-    m_windowLength = 0;
+    for (Window& w : m_windows) w.length = 0;
     m_fileReads = m_fileBytesRead = 0;
     return true;
 }
@@ -33,9 +34,11 @@ void RecordingFile::Close() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     m_path.clear();
+    m_folderNames = nullptr;
     m_length = 0;
+    m_mode = 0;
     m_position = 0;
-    m_windowLength = 0;
+    for (Window& w : m_windows) w.length = 0;
 }
 
 size_t RecordingFile::ReadFromFile(uint64_t offset, uint8_t* out, size_t want) const {
@@ -51,6 +54,21 @@ size_t RecordingFile::ReadFromFile(uint64_t offset, uint8_t* out, size_t want) c
     return got;
 }
 
+const RecordingFile::Window& RecordingFile::WindowFor(uint64_t offset, size_t want) const {
+    Window* oldest = &m_windows[0];
+    for (Window& w : m_windows) {
+        if (w.length > 0 && offset >= w.start && offset + want <= w.start + w.length) {
+            w.lastUse = ++m_uses;
+            return w;
+        }
+        if (w.length == 0 || (oldest->length > 0 && w.lastUse < oldest->lastUse)) oldest = &w;
+    }
+    oldest->start = offset;
+    oldest->length = ReadFromFile(offset, oldest->bytes, size_t(std::min<uint64_t>(kWindowSize, m_length - offset)));
+    oldest->lastUse = ++m_uses;
+    return *oldest;
+}
+
 size_t RecordingFile::ReadAt(uint64_t offset, void* buffer, size_t n) const {
     if (n == 0) return 0;
     auto* out = static_cast<uint8_t*>(buffer);
@@ -60,16 +78,10 @@ size_t RecordingFile::ReadAt(uint64_t offset, void* buffer, size_t n) const {
         if (want > kWindowSize) {
             got = ReadFromFile(offset, out, want);
         } else {
-            const bool held = m_windowLength > 0 && offset >= m_windowStart &&
-                              offset + want <= m_windowStart + m_windowLength;
-            if (!held) {
-                m_windowStart = offset;
-                m_windowLength =
-                    ReadFromFile(offset, m_window, size_t(std::min<uint64_t>(kWindowSize, m_length - offset)));
-            }
-            if (offset < m_windowStart + m_windowLength) {  // the window starts at or before offset
-                got = size_t(std::min<uint64_t>(want, m_windowStart + m_windowLength - offset));
-                std::memcpy(out, m_window + (offset - m_windowStart), got);
+            const Window& w = WindowFor(offset, want);
+            if (offset < w.start + w.length) {  // the window starts at or before offset
+                got = size_t(std::min<uint64_t>(want, w.start + w.length - offset));
+                std::memcpy(out, w.bytes + (offset - w.start), got);
             }
         }
     }

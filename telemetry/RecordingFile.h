@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class FolderNames;
+
 class RecordingFile {
 public:
     RecordingFile() = default;
@@ -17,8 +19,14 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     // The path it was opened with ("" when closed): readers find files beside a recording by it.
     const std::string& Path() const { return m_path; }
+    // The listing of the recording's folder when the caller read it already (kept by the caller, for as
+    // long as the file is open): files beside the recording are then looked up there. Null otherwise.
+    void SetFolderNames(const FolderNames* names) { m_folderNames = names; }
+    const FolderNames* FolderListing() const { return m_folderNames; }
 
     uint64_t GetLength() const { return m_length; }
+    // The file's mode bits as it was opened (type and permissions, as stat gives them).
+    uint32_t Mode() const { return m_mode; }
     uint64_t GetPosition() const { return m_position; }
     void Seek(uint64_t position) { m_position = position; }
 
@@ -34,18 +42,29 @@ public:
     uint64_t FileBytesRead() const { return m_fileBytesRead; }
 
 private:
-    // The reader asks for many small pieces that lie close together (atom headers, small atoms); they are
-    // served from one window of the file read ahead of the first of them.
+    // The readers ask for many small pieces that lie close together (atom headers, small atoms); they are
+    // served from a window of the file read ahead of the first of them. A few windows are kept, so that
+    // readers going back and forth between the head and the movie box read each only once; the one used
+    // least recently is replaced.
     static constexpr size_t kWindowSize = 4096;
+    static constexpr size_t kWindows = 6;
+    struct Window {
+        uint64_t start = 0;
+        size_t length = 0;  // 0: nothing held
+        uint64_t lastUse = 0;
+        uint8_t bytes[kWindowSize];
+    };
     size_t ReadFromFile(uint64_t offset, uint8_t* out, size_t want) const;
+    const Window& WindowFor(uint64_t offset, size_t want) const;
 
     int m_fd = -1;
     std::string m_path;
+    const FolderNames* m_folderNames = nullptr;
     uint64_t m_length = 0;
     uint64_t m_position = 0;
-    mutable uint8_t m_window[kWindowSize];
-    mutable uint64_t m_windowStart = 0;
-    mutable size_t m_windowLength = 0;  // 0: nothing held
+    uint32_t m_mode = 0;
+    mutable Window m_windows[kWindows];
+    mutable uint64_t m_uses = 0;
     mutable uint64_t m_fileReads = 0;
     mutable uint64_t m_fileBytesRead = 0;
 };

@@ -1,6 +1,7 @@
 // Reads through the read-ahead window give exactly the file's bytes, zero-filled past the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -89,6 +90,32 @@ TEST(RecordingFile, ReopenDropsTheWindowOfTheOldFile) {
     ASSERT_TRUE(rf.Open(b));
     rf.ReadAt(10, &byte, 1);
     EXPECT_EQ(byte, 0xBB);
+}
+
+// Readers go back and forth between a file's head, its movie box at the end and a few places in between:
+// each place is read from the file once, and what comes back is the file's bytes every time.
+TEST(RecordingFile, PlacesVisitedInTurnAreReadOnce) {
+    ScratchDir dir;
+    const std::vector<uint8_t> file = Pattern(1 << 20);
+    const std::string path = dir.Write("f.bin", file);
+    RecordingFile rf;
+    ASSERT_TRUE(rf.Open(path));
+    const std::vector<uint64_t> places = {0, file.size() - 900, 32768, 65536, 98304};
+    for (int round = 0; round < 3; ++round) {
+        for (const uint64_t at : places) {
+            std::vector<uint8_t> got(16);
+            rf.ReadAt(at + 8, got.data(), got.size());
+            EXPECT_TRUE(std::equal(got.begin(), got.end(), file.begin() + long(at + 8))) << at;
+        }
+    }
+    EXPECT_EQ(rf.FileReads(), places.size());
+    // Past the windows it holds, the one used least recently goes: the head, used first, is read again.
+    std::vector<uint8_t> got(16);
+    for (uint64_t at = 200000; at < 200000 + 4 * 8192; at += 8192) rf.ReadAt(at, got.data(), got.size());
+    const uint64_t before = rf.FileReads();
+    rf.ReadAt(0, got.data(), got.size());
+    EXPECT_EQ(rf.FileReads(), before + 1);
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), file.begin()));
 }
 
 }  // namespace

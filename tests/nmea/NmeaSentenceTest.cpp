@@ -74,6 +74,22 @@ TEST(NmeaSentence, TimeDateSpeedCourseAltitude) {
     EXPECT_DOUBLE_EQ(*gga->altitudeM, -12.5);
 }
 
+// A leap second stays in its minute (and the last one in its day): it is held at the minute's last
+// millisecond, after every earlier time of that minute.
+TEST(NmeaSentence, LeapSecondStaysInItsMinute) {
+    const struct {
+        const char* time;
+        int32_t timeOfDayMs;
+    } cases[] = {{"235959.998", 86399998}, {"235960", 86399999}, {"235960.50", 86399999},
+                 {"120060.9", 12 * 3600000 + 59999}, {"235959.9996", 86399999}};
+    for (const auto& c : cases) {
+        const auto rmc = ParseNmeaSentence(NmeaChecked(std::string("GPRMC,") + c.time + ",A,5926.2,N,02445.2,E,,,311216,,"));
+        ASSERT_TRUE(rmc) << c.time;
+        EXPECT_EQ(rmc->timeOfDayMs, c.timeOfDayMs) << c.time;
+    }
+    EXPECT_FALSE(ParseNmeaSentence(NmeaChecked("GPRMC,235961,A,5926.2,N,02445.2,E,,,311216,,")));
+}
+
 TEST(NmeaLog, GathersOneFixPerSecondWithStampsAndDate) {
     fixture::NmeaDrive d;
     d.seconds = 4;
