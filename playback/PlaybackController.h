@@ -89,6 +89,9 @@ public:
 
     // The drive (PlaybackDrive.cpp): read when a recording of another drive opens.
     void AttachDriveViews(const DriveViews& views) { m_driveViews = views; }
+    // The catalogue was listed afresh (a delete, an unlock, a scan), its lists too: the drive follows the
+    // recording held by its file, or goes when that recording is no longer listed.
+    void OnCatalogueChanged();
     // A page that has just loaded gets the drive line again.
     void ResendDriveLine();
     // Keys N and P: kEventLeadMs before the next or previous event of the drive.
@@ -155,6 +158,8 @@ private:
     void ApplyPendingSeek();
     void StartMarquee();
     void LoadDrive();
+    // Reads the current group's drive unless it is held already, and shows its marks and line.
+    void ShowDrive();
     // The moment shown now: the pending seek, else the engine's time.
     int64_t CurrentTimeMs() const;
     // After a drive seek opened a recording: its first time report applies the seek, or pauses the

@@ -11,6 +11,10 @@ void PlaybackController::LoadDrive() {
     m_seekAfterOpenMs = 0;
     m_pauseAfterSeek = false;
     m_seekWhenPaused = false;
+    ShowDrive();
+}
+
+void PlaybackController::ShowDrive() {
     if (m_drive.Load(m_catalog, m_catalog.CurrentGroup())) {
         if (m_driveViews.fileList) {
             for (int row : m_markedEntries) m_driveViews.fileList->SetEventMark(row, false);
@@ -24,6 +28,26 @@ void PlaybackController::LoadDrive() {
         if (m_driveViews.map) SendDriveLine(*m_driveViews.map, m_drive.DriveId(), m_drive.Points());
     }
     if (m_driveViews.curve) m_driveViews.curve->SetEventMarks(m_drive.EventsOf(m_catalog.GetCurrentEntry()));
+}
+
+// Entry numbers of the old listing mean nothing now: the recording held is found again by its file and
+// its drive read afresh; without it the drive goes, with its marks and its line.
+void PlaybackController::OnCatalogueChanged() {
+    const std::vector<RecordingEntry>& entries = m_catalog.Entries();
+    const auto held = std::find_if(entries.begin(), entries.end(), [this](const RecordingEntry& e) {
+        return !m_currentPath.empty() && e.Path() == m_currentPath;
+    });
+    m_drive.Clear();
+    if (held != entries.end()) {
+        if (m_catalog.SelectEntry(int(held - entries.begin()))) m_host.ShowCurrentRecording(false);
+        ShowDrive();
+        return;
+    }
+    if (m_driveViews.fileList)
+        for (int row : m_markedEntries) m_driveViews.fileList->SetEventMark(row, false);
+    m_markedEntries.clear();
+    if (m_driveViews.curve) m_driveViews.curve->SetEventMarks({});
+    if (m_driveViews.map) m_driveViews.map->ExecuteScript(DriveDeleteCommand());
 }
 
 void PlaybackController::ResendDriveLine() {

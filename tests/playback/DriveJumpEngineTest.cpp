@@ -66,8 +66,8 @@ void WriteCard(const fs::path& folder) {
         d.start = {2014, 7, 30, 18 + clip.minute / 60, clip.minute % 60, clip.second};
         // One fix and ten G samples a second, gravity on z; the knock three samples hard on x.
         for (int s = 0; s < kClipSeconds; ++s)
-            d.gps.push_back(fixture::BlockSample(4152.0 + (clip.minute * 60 + clip.second + s) * 0.002, 8738.0, 40,
-                                                 0, true, d.start));
+            d.gps.push_back(fixture::BlockSample(4152.0 + (clip.minute * 60 + clip.second + s) * 0.002,
+                                                 8738.0, 40, 0, true, d.start));
         d.gsensor.assign(size_t(kClipSeconds * 10), GSensorSample{0, 0, 64});
         if (clip.knockSecond >= 0)
             for (int k = 0; k < 3; ++k) d.gsensor[size_t(clip.knockSecond * 10 + k)].x = 40;
@@ -130,7 +130,9 @@ protected:
     std::string PathOf(int clip) const { return (m_card / "DCIM" / kCard[clip].name).string(); }
     std::optional<int> Frame() { return FrameNumberOnScreen(m_window->Controls().videoSurface); }
     bool PlayShown() { return m_window->Controls().play->IsAlternate(); }
-    CTarvoListModel& FileRows() { return *qobject_cast<CTarvoListModel*>(m_window->Controls().fileList->model()); }
+    CTarvoListModel& FileRows() {
+        return *qobject_cast<CTarvoListModel*>(m_window->Controls().fileList->model());
+    }
     // The file list rows that carry the event mark.
     std::vector<int> MarkedRows() {
         std::vector<int> rows;
@@ -171,7 +173,8 @@ protected:
 QTemporaryDir* DriveJump::s_card = nullptr;
 
 TEST_F(DriveJump, PausedNIntoTheNextRecordingShowsTheLandingPictureAndPlaysOnFromThere) {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame().has_value(); }, 5000)) << "the picture is not readable";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame().has_value(); }, 5000))
+        << "the picture is not readable";
     ASSERT_NO_FATAL_FAILURE(Pause());
     ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_N));
     ASSERT_EQ(Current(), 1);
@@ -195,6 +198,58 @@ TEST_F(DriveJump, PausedNIntoTheNextRecordingShowsTheLandingPictureAndPlaysOnFro
     sampler.stop();
     ASSERT_TRUE(lowest.has_value());
     EXPECT_GE(*lowest, landing - kFps / 2);
+}
+
+TEST_F(DriveJump, DeletingTheOpenedDriveDropsItsEventsMarksAndLine) {
+    EXPECT_EQ(MarkedRows(), std::vector<int>{1});
+    const int line = m_window->Playback().Drive().DriveId();
+    ASSERT_EQ(m_page.HeldLine(), line);
+    ASSERT_NO_FATAL_FAILURE(CheckGroup(0));
+    m_window->Controls().del->click();
+    ASSERT_FALSE(fs::exists(PathOf(0)));
+    ASSERT_EQ(m_window->Catalog().Entries().size(), 2u);
+
+    EXPECT_EQ(m_page.HeldLine(), 0) << "the deleted drive's line stays on the map";
+    EXPECT_EQ(MarkedRows(), std::vector<int>{});
+    // N finds no event of a drive no longer there, and the old line's points choose nothing.
+    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_N));
+    EXPECT_FALSE(m_window->Engine().IsPlaying());
+    EXPECT_FALSE(m_window->Controls().videoSurface->isVisible());
+    EXPECT_EQ(m_window->Engine().GetPath(), PathOf(0));
+    if (CMapChannel* channel = m_window->Controls().map ? m_window->Controls().map->Channel() : nullptr) {
+        channel->driveClicked(QJsonValue(line), QJsonValue(0));
+        EXPECT_FALSE(m_window->Engine().IsPlaying());
+        EXPECT_EQ(m_window->Engine().GetPath(), PathOf(0));
+    }
+}
+
+// The recording held stays the current one by its file, wherever the listing puts it now.
+TEST_F(DriveJump, DeletingAnEarlierDriveKeepsTheHeldDriveAndItsEvents) {
+    m_window->Playback().OnOpenFile(2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Current() == 2 && Time() > 300; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(CheckGroup(0));
+    m_window->Controls().del->click();
+    ASSERT_EQ(m_window->Catalog().Entries().size(), 2u);
+    EXPECT_EQ(Current(), 0);
+    EXPECT_EQ(m_window->Catalog().GetCurrentPath(), PathOf(2));
+    EXPECT_EQ(MarkedRows(), std::vector<int>{0});
+    EXPECT_EQ(m_page.HeldLine(), m_window->Playback().Drive().DriveId());
+
+    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_N));
+    EXPECT_EQ(m_window->Engine().GetPath(), PathOf(2));
+    EXPECT_TRUE(PictureNear(LandingFrame(kCard[2].knockSecond))) << "the picture shows frame " << LastFrame();
+}
+
+// Unlocking and opening the folder again list the recordings afresh; the drive's marks come back with them.
+TEST_F(DriveJump, UnlockingAndOpeningAgainKeepTheEventMarks) {
+    ASSERT_EQ(MarkedRows(), std::vector<int>{1});
+    ASSERT_NO_FATAL_FAILURE(CheckGroup(0));
+    m_window->Controls().lock->click();
+    EXPECT_EQ(MarkedRows(), std::vector<int>{1}) << "after LOCK";
+
+    ASSERT_NO_FATAL_FAILURE(OpenCard());
+    EXPECT_EQ(MarkedRows(), std::vector<int>{1}) << "after opening the folder again";
+    EXPECT_EQ(m_page.HeldLine(), m_window->Playback().Drive().DriveId());
 }
 
 }  // namespace
