@@ -108,4 +108,7 @@ void FileCommands::HideCopyProgress() { m_board.hide(); }
 
 std::vector<int> FileCommands::ChosenGroups() const { return m_listing.ChosenGroups(); }
 
-void FileCommands::ListingChanged() { m_listing.ShowListing(); }
+void FileCommands::ListingChanged() {
+    m_listing.ShowListing();
+    m_playback.OnCatalogueChanged();
+}

@@ -64,6 +64,7 @@ void FolderOpener::BeginOpen(const QString& folder) {
     }
     m_catalog.ClearCatalog();
     m_listing.ShowListing();
+    m_playback.OnCatalogueChanged();
     CVideoStatic& video = m_video.Front();
     m_videoShownForScan = video.isHidden();
     if (m_videoShownForScan) video.show();
@@ -103,6 +104,7 @@ void FolderOpener::OnScanFinished() {
     m_videoShownForScan = false;
     m_catalog.AdoptScan(std::move(outcome));
     m_listing.ShowListing();
+    m_playback.OnCatalogueChanged();
     TimingMark("scan-done");
     // Without an engine no time report would end the opening guard.
     if (m_catalog.IsEmpty() || !m_media.IsLoaded()) m_playback.EndOpenGuard();

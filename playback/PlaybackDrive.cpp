@@ -10,6 +10,11 @@
 void PlaybackController::LoadDrive() {
     m_seekAfterOpenMs = 0;
     m_pauseAfterSeek = false;
+    m_seekWhenPaused = false;
+    ShowDrive();
+}
+
+void PlaybackController::ShowDrive() {
     if (m_drive.Load(m_catalog, m_catalog.CurrentGroup())) {
         if (m_driveViews.fileList) {
             for (int row : m_markedEntries) m_driveViews.fileList->SetEventMark(row, false);
@@ -23,6 +28,26 @@ void PlaybackController::LoadDrive() {
         if (m_driveViews.map) SendDriveLine(*m_driveViews.map, m_drive.DriveId(), m_drive.Points());
     }
     if (m_driveViews.curve) m_driveViews.curve->SetEventMarks(m_drive.EventsOf(m_catalog.GetCurrentEntry()));
+}
+
+// Entry numbers of the old listing mean nothing now: the recording held is found again by its file and
+// its drive read afresh; without it the drive goes, with its marks and its line.
+void PlaybackController::OnCatalogueChanged() {
+    const std::vector<RecordingEntry>& entries = m_catalog.Entries();
+    const auto held = std::find_if(entries.begin(), entries.end(), [this](const RecordingEntry& e) {
+        return !m_currentPath.empty() && e.Path() == m_currentPath;
+    });
+    m_drive.Clear();
+    if (held != entries.end()) {
+        if (m_catalog.SelectEntry(int(held - entries.begin()))) m_host.ShowCurrentRecording(false);
+        ShowDrive();
+        return;
+    }
+    if (m_driveViews.fileList)
+        for (int row : m_markedEntries) m_driveViews.fileList->SetEventMark(row, false);
+    m_markedEntries.clear();
+    if (m_driveViews.curve) m_driveViews.curve->SetEventMarks({});
+    if (m_driveViews.map) m_driveViews.map->ExecuteScript(DriveDeleteCommand());
 }
 
 void PlaybackController::ResendDriveLine() {
@@ -78,19 +103,33 @@ void PlaybackController::SeekInDrive(int entry, int64_t timeMs) {
 }
 
 // A report queued before the recording opened comes while the engine is not playing it yet: it waits.
+// A seek to be shown paused waits for the engine's pause: a paused player shows the picture its seek
+// lands on, while one paused just after a seek may keep showing the picture from before it.
 bool PlaybackController::ApplySeekAfterOpen() {
     const int64_t target = m_seekAfterOpenMs;
     if (target == 0) return false;
     if (!m_engine.IsPlaying()) return true;
-    m_seekAfterOpenMs = 0;
-    m_engine.SetTime(target);
     m_telemetry.RebuildDrivenTrack(uint32_t(target));
     m_gpsColour = m_telemetry.UpdateAtTime(target, m_gsensorEnabled, m_mapEnabled) == 1;
     m_host.SetGpsIndicatorColour(m_gpsColour.load());
     m_host.SetPositionSliderValue(m_slider.PositionForTime(target, m_engine.GetLength()));
-    if (m_pauseAfterSeek) m_engine.Pause();
-    m_pauseAfterSeek = false;
+    if (m_pauseAfterSeek) {
+        m_pauseAfterSeek = false;
+        m_seekWhenPaused = true;
+        m_engine.Pause();
+        return true;
+    }
+    m_seekAfterOpenMs = 0;
+    m_seekWhenPaused = false;
+    m_engine.SetTime(target);
     return true;
+}
+
+void PlaybackController::SeekOncePaused() {
+    if (!m_seekWhenPaused || m_seekAfterOpenMs == 0 || m_engine.IsPlaying()) return;
+    m_seekWhenPaused = false;
+    m_engine.SetTime(m_seekAfterOpenMs);
+    m_seekAfterOpenMs = 0;
 }
 
 void PlaybackController::OnCurveSeek(int64_t timeMs) {
