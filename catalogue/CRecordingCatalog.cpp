@@ -8,6 +8,7 @@
 #include "catalogue/FileAttributes.h"
 #include "catalogue/NameFilter.h"
 #include "catalogue/ProtectionMarks.h"
+#include "catalogue/RepeatedHour.h"
 #include "catalogue/ResolutionName.h"
 #include "telemetry/CTarvoVideoParser.h"
 #include "telemetry/ReaderRegistry.h"
@@ -58,6 +59,7 @@ std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std:
     RecordingFacts facts;
     if (ReadRecordingFacts(path, facts) != 0) return std::nullopt;
     entry.info = std::move(facts.info);
+    entry.info.startTime = StartPassOfRecording(path, entry.info);
     // The first camera's two kinds keep their own marks; every other family's recordings are also
     // protected by the marks of their names and folders.
     if (entry.info.layout == kLayoutMetaTrack)
