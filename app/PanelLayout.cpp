@@ -35,10 +35,11 @@ void PanelLayout::Place(QSize client, std::optional<QRect> fullScreenArea) {
         m_video.Fit(true);
         return;
     }
+    m_placedClient = client;
     LayoutInput in;
     in.client = client;
-    in.rightColumnWidth = m_rightColumnWidth;
-    in.mapHeight = m_mapHeight;
+    in.rightColumnWidth = RightColumnWidth();
+    in.mapHeight = MapHeight();
     in.listHeight = m_listHeight;
     in.mapEnabled = m_mapEnabled;
     in.gsensorEnabled = m_gsensorEnabled;
@@ -84,7 +85,7 @@ void PanelLayout::ShowAroundVideo(bool show) {
                                c.gsensorSwitch,       c.lock,      c.positionSlider, c.volumeSlider, c.gps,
                                c.close,   c.maximise, c.minimise,  c.help,           c.mute,      c.logo,
                                c.groupList,           c.fileList,  c.speed,          c.small,     c.medium,
-                               c.large};
+                               c.large,   c.banner};
     c.curve->setVisible(show && m_gsensorEnabled);
     for (QWidget* widget : around) widget->setVisible(show);
     c.statusBoard->hide();
@@ -106,12 +107,14 @@ void PanelLayout::DragSplitter(Splitter splitter, QPoint pos, QSize client) {
     switch (splitter) {
     case Splitter::MapFile:
         m_mapHeight = pos.y() - kTopBandHeight;
+        m_mapHeightAt = client.height();
         break;
     case Splitter::VideoList:
         m_listHeight = client.height() - pos.y() - kListSplitterOffset;
         break;
     case Splitter::Columns:
         m_rightColumnWidth = client.width() - pos.x() - kColumnSplitterOffset;
+        m_rightColumnAt = client.width();
         break;
     case Splitter::None:
         break;

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <optional>
 
+#include "app/WindowPlacement.h"
+
 class VideoSurfaces;
 struct MainWindowControls;
 
@@ -23,7 +25,8 @@ public:
     void ShowAroundVideo(bool show);
 
     Splitter SplitterAt(QPoint pos) const;
-    // A splitter dragged to pos changes the size it holds; Place shows it.
+    // A splitter dragged to pos changes the size it holds; Place shows it. The right column's width and
+    // the map's height keep their share of the window: they grow and shrink with it.
     void DragSplitter(Splitter splitter, QPoint pos, QSize client);
 
     // The map and the curve shown or not (the next Place makes room for them).
@@ -35,15 +38,24 @@ public:
     QRect SplitMapFile() const { return m_splitMapFile; }
     QRect SplitVideoList() const { return m_splitVideoList; }
     QRect SplitColumns() const { return m_splitColumns; }
-    int RightColumnWidth() const { return m_rightColumnWidth; }
-    int MapHeight() const { return m_mapHeight; }
+    // The requested sizes at the client size of the last Place.
+    int RightColumnWidth() const { return Scaled(m_rightColumnWidth, m_placedClient.width(), m_rightColumnAt); }
+    int MapHeight() const { return Scaled(m_mapHeight, m_placedClient.height(), m_mapHeightAt); }
     int ListHeight() const { return m_listHeight; }
 
 private:
+    // value, requested when the window's extent was at, for the extent now; value itself while at is unknown.
+    static int Scaled(int value, int now, int at) { return at > 0 && now > 0 ? int(qint64(value) * now / at) : value; }
+
     MainWindowControls& m_controls;
     VideoSurfaces& m_video;
+    // The right column's width and the map's height with the client width and height they were asked at:
+    // 240 × 240 in the smallest window.
     int m_rightColumnWidth = 240;
+    int m_rightColumnAt = kMinWindowWidth;
     int m_mapHeight = 240;
+    int m_mapHeightAt = kMinWindowHeight;
+    QSize m_placedClient;
     int m_listHeight = 120;
     int m_curveHeight;  // a switched-off curve keeps its height, so that it comes back as it was
     bool m_mapEnabled = true;

@@ -102,7 +102,7 @@ void WindowFrame::OnMouseMove(const QMouseEvent& event) {
     UpdateCursor(pos);
 }
 
-// The speed read-out lets the mouse through to the window: a click on it (no window move between
+// The speed read-out leaves its mouse buttons to the window: a click on it (no window move between
 // press and release) is the read-out's.
 bool WindowFrame::OnMouseRelease(const QMouseEvent& event) {
     const bool speedClick = event.button() == Qt::LeftButton && m_pressOnSpeed &&

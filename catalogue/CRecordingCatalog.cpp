@@ -8,6 +8,7 @@
 #include "catalogue/FileAttributes.h"
 #include "catalogue/NameFilter.h"
 #include "catalogue/ProtectionMarks.h"
+#include "catalogue/RepeatedHour.h"
 #include "catalogue/ResolutionName.h"
 #include "telemetry/CTarvoVideoParser.h"
 #include "telemetry/ReaderRegistry.h"
@@ -71,6 +72,7 @@ std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std:
         if (companion.size() > shown.size() && companion.starts_with(shown) &&
             companion.find('/', shown.size()) == std::string::npos)
             entry.companions.push_back(companion.substr(shown.size()));
+    entry.info.startTime = StartPassOfRecording(path, entry.info);
     // The first camera's two kinds keep their own marks; every other family's recordings are also
     // protected by the marks of their names and folders.
     if (entry.info.layout == kLayoutMetaTrack)

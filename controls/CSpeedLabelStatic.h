@@ -1,5 +1,6 @@
 // The speed of the current telemetry sample in the top bar: a glowing number and "Km/h".
-// Transparent to the mouse, so clicks over it reach the main window.
+// It takes the hover for its own tooltip and leaves every mouse button to the main window (the
+// events it ignores go on to its parent), which turns a click on it into the other unit.
 #pragma once
 
 #include <QCache>

@@ -29,7 +29,9 @@ SpanResolution ResolveSpan(const std::vector<RecordingEntry>& entries, int64_t f
 
 // "YYYY-MM-DD HH:MM:SS" local time to milliseconds since 1970; empty when the text is not exactly of that
 // form or names a day or time that does not exist (31 April, 29 February of a common year, a time the
-// clocks skip).
+// clocks skip). A local time that occurs twice (the hour the clocks go back) means its first pass.
+// An offset from UTC right after the time ("+01:00", "-05:30", "Z") names the moment exactly, either
+// pass of a repeated hour.
 std::optional<int64_t> ParseLocalTime(const std::string& text);
 // Milliseconds since 1970 as "YYYY-MM-DD HH:MM:SS" (with ".mmm" when not whole) local time; empty when
 // it cannot be converted.

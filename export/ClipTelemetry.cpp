@@ -9,6 +9,7 @@
 #include "map/core/KmlWriter.h"
 #include "map/core/MapCommands.h"
 #include "map/core/TrackPoints.h"
+#include "telemetry/UtcOffset.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ struct TimedGps {
     const GpsPoint* sample;
 };
 
+// UTC of a moment of a part, intoMs into its recording: as the recording's telemetry places it when that
+// carries UTC times, else from the recording's start.
+int64_t PartUtcMs(const SpanTelemetry& p, int64_t intoMs) {
+    const auto start = TrackUtcStartMs(p.track);
+    return (start ? *start : EntryStartMs(*p.entry)) + intoMs;
+}
+
 // The GPS samples of the parts inside their windows, time order; each at its time in the recording, as
 // the player shows it.
 std::vector<TimedGps> GpsInSpan(const std::vector<SpanTelemetry>& parts) {
@@ -27,7 +35,7 @@ std::vector<TimedGps> GpsInSpan(const std::vector<SpanTelemetry>& parts) {
         for (const GpsPoint& g : p.track.gps) {
             const int64_t into = int64_t(g.timeMs);
             if (into < p.fromMs || into > p.toMs) continue;
-            out.push_back({EntryStartMs(*p.entry) + into, &p, into, &g});
+            out.push_back({PartUtcMs(p, into), &p, into, &g});
         }
     }
     return out;
@@ -83,7 +91,7 @@ std::string TelemetryCsv(const std::vector<SpanTelemetry>& parts) {
         for (const AccelSample& s : p.track.accel) {
             const int64_t into = int64_t(s.timeMs);
             if (into < p.fromMs || into > p.toMs) continue;
-            const int64_t utc = EntryStartMs(*p.entry) + into;
+            const int64_t utc = PartUtcMs(p, into);
             std::string text = RowStart(p, utc, into) + ",,,,,,";
             text += Fixed(s.x, 4) + "," + Fixed(s.y, 4) + "," + Fixed(s.z, 4);
             rows.push_back({utc, int(rows.size()), text});
@@ -107,7 +115,7 @@ std::string SpanGpx(const std::string& name, const std::vector<SpanTelemetry>& p
             points.push_back(
                 {g.sample->latitude, g.sample->longitude, g.sample->altitudeM, g.sample->speedKmh, g.utcMs});
     std::optional<int64_t> start;
-    if (!parts.empty()) start = EntryStartMs(*parts.front().entry) + parts.front().fromMs;
+    if (!parts.empty()) start = PartUtcMs(parts.front(), parts.front().fromMs);
     return GpxTrackDocument(name, start, points);
 }
 

@@ -23,5 +23,12 @@ std::optional<int64_t> LocalTimeFromFields(const CalendarFields& f);
 // A time value to local calendar fields; empty when the platform cannot convert it.
 std::optional<CalendarFields> LocalFieldsFromTime(int64_t t);
 
+// The local time zone's offset from UTC at a time value, in seconds east; empty when it cannot be converted.
+std::optional<int> LocalUtcOffsetSeconds(int64_t t);
+
+// The other time value with the local calendar fields of t, where the clocks went back over them (the
+// hour that repeats in autumn); empty where that local time occurs once.
+std::optional<int64_t> OtherPassOfLocalTime(int64_t t);
+
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
 int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d);

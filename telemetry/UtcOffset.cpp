@@ -40,6 +40,11 @@ std::optional<int64_t> UtcFromCameraClock(int64_t ms, int offsetMinutes) {
     return *wall - int64_t(offsetMinutes) * 60000;
 }
 
+std::optional<int64_t> TrackUtcStartMs(const TelemetryTrack& track) {
+    if (!track.clockOffsetFromUtcMs) return std::nullopt;
+    return track.startMs - *track.clockOffsetFromUtcMs;
+}
+
 std::string UtcOffsetText(int offsetMinutes) {
     const int a = std::abs(offsetMinutes);
     char buf[16];

@@ -22,5 +22,9 @@ std::optional<int> UtcOffsetMinutes(const TelemetryTrack& track);
 // A moment on the camera's clock as UTC with the offset; none when it cannot be converted.
 std::optional<int64_t> UtcFromCameraClock(int64_t ms, int offsetMinutes);
 
+// The UTC time of the recording's start as the telemetry's own UTC times place it (its start on the
+// camera's clock less the clock's offset); none when the telemetry carries no UTC.
+std::optional<int64_t> TrackUtcStartMs(const TelemetryTrack& track);
+
 // "+02:00", "-03:30", "+00:00".
 std::string UtcOffsetText(int offsetMinutes);

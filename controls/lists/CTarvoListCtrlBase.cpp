@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "common/WindowMessages.h"
 #include "controls/lists/CheckIndicatorStyle.h"
@@ -72,15 +73,26 @@ CTarvoListCtrlBase::CTarvoListCtrlBase(QWidget* parent, const QStringList& title
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionsClickable(false);
-    // The column widths follow the control's first non-empty size (or an explicit InsertColumns).
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &CTarvoListCtrlBase::FitColumnsLater);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CTarvoListCtrlBase::FitColumnsLater);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CTarvoListCtrlBase::FitColumnsLater);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &CTarvoListCtrlBase::FitColumnsLater);
 }
 
 int CTarvoListCtrlBase::RowCount() const { return m_model->rowCount(); }
 
 void CTarvoListCtrlBase::InsertColumns() {
-    const int w = width() * m_widthPerMille / 1000;
-    for (int c = 0; c < m_model->columnCount(); ++c) setColumnWidth(c, w);
-    m_widthsPending = false;
+    m_fitPending = false;
+    const int share = width() * m_widthPerMille / 1000;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        setColumnWidth(c, std::max({share, sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c)}));
+}
+
+void CTarvoListCtrlBase::FitColumnsLater() {
+    if (m_fitPending) return;
+    m_fitPending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { if (m_fitPending) InsertColumns(); }, Qt::QueuedConnection);
 }
 
 void CTarvoListCtrlBase::ClearRows() {
@@ -119,5 +131,5 @@ void CTarvoListCtrlBase::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CTarvoListCtrlBase::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
-    if (m_widthsPending && width() > 0) InsertColumns();
+    if (width() > 0) InsertColumns();
 }

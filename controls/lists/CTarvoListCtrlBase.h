@@ -1,5 +1,6 @@
 // What the two list views share: a dark report-style table over a CTarvoListModel, columns of
-// one share of the control's width, and a double click sent to the parent as a window message.
+// one share of the control's width or as wide as their texts, and a double click sent to the parent
+// as a window message.
 #pragma once
 
 #include <QTableView>
@@ -21,7 +22,9 @@ public:
     int RowLockFlags(int row) const { return m_model->LockFlags(row); }
     // Moves the current-recording highlight to row (-1: none); scroll brings it into view.
     void ShowCurrentRow(int row, bool scroll);
-    // Sets every column to widthPerMille / 1000 of the control's present width.
+    // Sets every column to widthPerMille / 1000 of the control's present width, or to the width its
+    // title and the texts of its shown rows need when that is more (the list then scrolls sideways).
+    // The columns follow every later resize and change of the rows.
     void InsertColumns();
 
     static constexpr int kRowHeight = 28;
@@ -40,8 +43,11 @@ protected:
 
 private:
     CTarvoListModel* m_model;
+    // Fits the columns once the rows changed, after the changes of one fill.
+    void FitColumnsLater();
+
     int m_widthPerMille;
     int m_openMessage;
-    bool m_widthsPending = true;
+    bool m_fitPending = false;
     int m_currentRow = -1;  // the row ShowCurrentRow highlighted
 };

@@ -2,6 +2,9 @@
 
 #include <ctime>
 
+#include "telemetry/LocalTime.h"
+#include "telemetry/UtcOffset.h"
+
 QString LengthText(uint64_t durationMs) {
     return QStringLiteral(" %1 s ").arg(static_cast<long long>(durationMs / 1000));
 }
@@ -18,5 +21,8 @@ QString LocalTimeText(int64_t seconds, const char* format) {
     char buffer[128];
     const size_t n = std::strftime(buffer, sizeof buffer, format, &local);
     if (n == 0) return {};
-    return QString::fromLocal8Bit(buffer, static_cast<qsizetype>(n));
+    QString text = QString::fromLocal8Bit(buffer, static_cast<qsizetype>(n));
+    if (OtherPassOfLocalTime(seconds))
+        text += QLatin1Char(' ') + QString::fromStdString(UtcOffsetText(int(local.tm_gmtoff / 60)));
+    return text;
 }

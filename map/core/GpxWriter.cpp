@@ -23,16 +23,16 @@ std::string UtcTimeText(int64_t ms) {
     return text + "Z";
 }
 
-std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsPoint>& gps) {
-    const bool timed = entry.info.startTime != 0;
+std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsPoint>& gps,
+                        std::optional<int64_t> utcStartMs) {
+    if (!utcStartMs && entry.info.startTime != 0) utcStartMs = entry.info.startTime * 1000;
     std::vector<GpxPoint> points;
     for (const GpsPoint& p : ExportedPoints(gps)) {
         GpxPoint g{p.latitude, p.longitude, p.altitudeM, p.speedKmh, std::nullopt};
-        if (timed) g.utcMs = entry.info.startTime * 1000 + static_cast<int64_t>(p.timeMs);
+        if (utcStartMs) g.utcMs = *utcStartMs + static_cast<int64_t>(p.timeMs);
         points.push_back(g);
     }
-    return GpxTrackDocument(entry.fileName, timed ? std::optional<int64_t>(entry.info.startTime * 1000) : std::nullopt,
-                            points);
+    return GpxTrackDocument(entry.fileName, utcStartMs, points);
 }
 
 std::string GpxTrackDocument(const std::string& trackName, std::optional<int64_t> startUtcMs,
@@ -68,7 +68,7 @@ std::string GpxTrackDocument(const std::string& trackName, std::optional<int64_t
 }
 
 bool ExportGpx(const std::string& folder, const RecordingEntry& entry, const std::vector<GpsPoint>& gps,
-               std::string& path) {
+               std::string& path, std::optional<int64_t> utcStartMs) {
     path = JoinOutputPath(folder, TrackFileName(entry, ".GPX"));
-    return WriteWholeFile(path, GpxDocument(entry, gps));
+    return WriteWholeFile(path, GpxDocument(entry, gps, utcStartMs));
 }

@@ -14,8 +14,10 @@
 // platform cannot convert the time.
 std::string UtcTimeText(int64_t msSince1970);
 
-// The samples with a usable position, each at the recording's start plus its time in the recording.
-std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsPoint>& gps);
+// The samples with a usable position, each at the recording's start plus its time in the recording:
+// utcStartMs, the start as the telemetry's UTC times place it, when the telemetry carries them.
+std::string GpxDocument(const RecordingEntry& entry, const std::vector<GpsPoint>& gps,
+                        std::optional<int64_t> utcStartMs = std::nullopt);
 
 // One track point of any source, its UTC time in milliseconds since 1970 when it has one.
 struct GpxPoint {
@@ -31,4 +33,4 @@ std::string GpxTrackDocument(const std::string& name, std::optional<int64_t> sta
 
 // Like ExportKml, under TrackFileName(entry, ".GPX").
 bool ExportGpx(const std::string& folder, const RecordingEntry& entry, const std::vector<GpsPoint>& gps,
-               std::string& path);
+               std::string& path, std::optional<int64_t> utcStartMs = std::nullopt);

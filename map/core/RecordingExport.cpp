@@ -4,6 +4,7 @@
 #include "map/core/GpxWriter.h"
 #include "map/core/KmlWriter.h"
 #include "telemetry/ReaderRegistry.h"
+#include "telemetry/UtcOffset.h"
 
 RecordingExportResult ExportRecordingFile(const std::string& file, const std::string& outFolder, TrackFormat format) {
     RecordingExportResult result;
@@ -20,7 +21,7 @@ RecordingExportResult ExportRecordingFile(const std::string& file, const std::st
     }
     entry.info = facts.info;
     result.ok = format == TrackFormat::Kml ? ExportKml(outFolder, entry, track.gps, result.path)
-                                           : ExportGpx(outFolder, entry, track.gps, result.path);
+                                           : ExportGpx(outFolder, entry, track.gps, result.path, TrackUtcStartMs(track));
     if (!result.ok) result.error = "cannot write " + result.path;
     return result;
 }

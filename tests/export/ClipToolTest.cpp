@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "export/ClipSpan.h"
 #include "tests/export/ClipFixture.h"
 #include "tests/safety/CardSnapshot.h"
+#include "tools/fixture/RealClip.h"
+#include "tools/fixture/TelemetryEncoding.h"
 
 using namespace cliptest;
 namespace fs = std::filesystem;
@@ -96,6 +101,93 @@ TEST_F(ClipTool, ExitCodes) {
     for (const Case& c : cases) EXPECT_EQ(Tool(c.args), c.code) << ::testing::PrintToString(c.args);
     EXPECT_TRUE(fs::is_empty(out));
     fs::remove_all(out);
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The second line of a CSV file: its first row.
+std::string FirstRow(const std::string& csv) {
+    const size_t start = csv.find('\n') + 1;
+    return csv.substr(start, csv.find('\n', start) - start);
+}
+
+// Two recordings made an hour apart where the clocks go back (Europe/Berlin's rules), both at 02:20:05
+// local time: an offset names either one, a plain time the first, and every UTC written is the one the
+// recording's fixes give.
+TEST(ClipToolRepeatedHour, AnOffsetNamesEitherPassAndTheUtcIsTheRecordings) {
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    ::tzset();
+    const std::string root = TemporaryFolder("clip-tool-autumn");
+    fs::create_directories(root + "card/DCIM/MOVIE");
+    // The later pass first in the folder; each recording's fixes carry its UTC.
+    for (const auto& [name, utcHour] : {std::pair{"NORM0001.MOV", 1}, {"NORM0002.MOV", 0}}) {
+        fixture::RealClipDesc d;
+        d.kind = fixture::Kind::MetaTrack;
+        d.seconds = kSeconds;
+        d.width = kWidth;
+        d.height = kHeight;
+        d.fps = kFps;
+        d.start = {2026, 10, 25, 2, 20, 5};
+        d.label = name;
+        d.roadScene = true;
+        for (int k = 0; k < kSeconds * 5; ++k) {
+            fixture::MetaFix fix;
+            fix.latitude = 52.52 + k * 0.00002;
+            fix.longitude = 13.40;
+            fix.speedKmh = 40;
+            fix.utc = {2026, 10, 25, utcHour, 20, 5 + k / 5};
+            d.chunks.push_back(fixture::MetaChunkAt(fix, 0, 0, 16));
+        }
+        fixture::WriteRealClip(root + "card/DCIM/MOVIE/" + name, d);
+    }
+    const struct {
+        const char *from, *to;
+        const char* source;
+        const char* utcFrom;
+        const char* offset;
+    } cases[] = {
+        {"2026-10-25 02:20:06+01:00", "2026-10-25 02:20:08+01:00", "NORM0001.MOV", "2026-10-25T01:20:06Z", "+01:00"},
+        {"2026-10-25 02:20:06+02:00", "2026-10-25 02:20:08+02:00", "NORM0002.MOV", "2026-10-25T00:20:06Z", "+02:00"},
+        {"2026-10-25 01:20:06Z", "2026-10-25 01:20:08Z", "NORM0001.MOV", "2026-10-25T01:20:06Z", "+01:00"},
+        {"2026-10-25 02:20:06", "2026-10-25 02:20:08", "NORM0002.MOV", "2026-10-25T00:20:06Z", "+02:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        const std::string out = TemporaryFolder("clip-tool-autumn-out");
+        int status = -1;
+        const std::string printed =
+            cliptest::Run(Quoted(NORVIK_TOOL_PATH) + " clip " + Quoted(root + "card") + " --from " + Quoted(c.from) +
+                    " --to " + Quoted(c.to) + " --out " + Quoted(out),
+                &status);
+        ASSERT_EQ(status, 0);
+        const std::string folder = printed.substr(0, printed.find('\n'));
+        const auto manifest = nlohmann::json::parse(FileText(folder + "/manifest.json"));
+        ASSERT_EQ(manifest.at("sources").size(), 1u);
+        EXPECT_EQ(manifest.at("sources")[0].at("path"), std::string("DCIM/MOVIE/") + c.source);
+        EXPECT_EQ(manifest.at("span").at("from").at("utc"), c.utcFrom);
+        EXPECT_EQ(manifest.at("span").at("utcOffset"), c.offset);
+        // The rows and points start at the key frame at or before the start, in the same UTC hour.
+        const std::string utcMinute = std::string(c.utcFrom).substr(0, 17);
+        EXPECT_EQ(FirstRow(FileText(folder + "/telemetry.csv")).substr(0, 17), utcMinute);
+        const std::string gpx = FileText(folder + "/track.gpx");
+        const size_t point = gpx.find("<trkpt");
+        ASSERT_NE(point, std::string::npos);
+        EXPECT_EQ(gpx.substr(gpx.find("<time>", point) + 6, 17), utcMinute);
+        fs::remove_all(out);
+    }
+    std::string help;
+    int status = -1;
+    help = cliptest::Run(Quoted(NORVIK_TOOL_PATH) + " clip --help", &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(help.find("a time without an\noffset means its first occurrence"), std::string::npos) << help;
+    fs::remove_all(root);
+    ::setenv("TZ", "UTC0", 1);
+    ::tzset();
 }
 
 }  // namespace

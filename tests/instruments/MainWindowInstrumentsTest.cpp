@@ -70,7 +70,7 @@ TEST_F(MainWindowInstruments, EveryInstrumentStandsInItsPlaceInItsStartState) {
     EXPECT_FALSE(m_window->Controls().banner->isEnabled());
 }
 
-// The read-out lets the mouse through; the window turns a click on it into the other unit and keeps it.
+// The read-out leaves its clicks to the window, which turns one into the other unit and keeps it.
 TEST_F(MainWindowInstruments, ClickOnTheSpeedReadoutSwitchesTheUnitAndStoresIt) {
     auto* speed = m_window->Controls().speed;
     ASSERT_NE(speed, nullptr);

@@ -1,6 +1,9 @@
 // The texts of the group and file rows: lengths, sizes, resolutions, times and titles.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "app/CTarvoSettings.h"
 #include "controls/lists/CTarvoFileListCtrl.h"
 #include "controls/lists/CTarvoGroupListCtrl.h"
@@ -85,6 +88,37 @@ TEST(ListTexts, TimeFailuresGiveEmptyText) {
     // A format that yields nothing counts as a failure.
     EXPECT_EQ(LocalTimeText(July30(1, 2, 3), ""), "");
     EXPECT_EQ(LocalTimeText(July30(1, 2, 3), "%H:%M:%S"), "01:02:03");
+}
+
+// The hour the clocks go back (Europe/Berlin's rules, 2026-10-25 03:00 CEST becomes 02:00 CET): a
+// time of that hour carries its offset, so that the two passes of 02:20:05 read apart; every other
+// time reads as before.
+TEST(ListTexts, TheRepeatedHourCarriesItsOffset) {
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    ::tzset();
+    const int64_t firstPass = 1792887605, secondPass = firstPass + 3600;  // 00:20:05Z and 01:20:05Z
+    CTarvoFileListCtrl files(nullptr);
+    ASSERT_TRUE(files.AddFileRow(0, 0, "/card/", "NORM0001.MOV", 60000, 1048576, 0, firstPass));
+    ASSERT_TRUE(files.AddFileRow(1, 0, "/card/", "NORM0002.MOV", 3000000, 1048576, 0, secondPass));
+    ASSERT_TRUE(files.AddFileRow(2, 0, "/card/", "NORM0003.MOV", 60000, 1048576, 0, secondPass + 3600));
+    CTarvoGroupListCtrl groups(nullptr);
+    ASSERT_TRUE(groups.AddGroupRow(0, "1080P HD", 60000, 1048576, 0, firstPass));
+    ASSERT_TRUE(groups.AddGroupRow(1, "1080P HD", 60000, 1048576, 0, secondPass));
+    const struct {
+        const char *start, *end;
+    } rows[] = {{"02:20:05 +02:00", "02:21:05 +02:00"},
+                {"02:20:05 +01:00", "03:10:05"},
+                {"03:20:05", "03:21:05"}};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(Cell(files, r, 2), rows[r].start) << r;
+        EXPECT_EQ(Cell(files, r, 3), rows[r].end) << r;
+    }
+    EXPECT_EQ(Cell(groups, 0, 2), "2026-10-25 02:20:05 +02:00");
+    EXPECT_EQ(Cell(groups, 1, 2), "2026-10-25 02:20:05 +01:00");
+    EXPECT_EQ(LocalTimeText(firstPass - 3600, "%H:%M:%S"), "01:20:05");
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    EXPECT_EQ(LocalTimeText(firstPass, "%H:%M:%S"), "00:20:05");
 }
 
 TEST(ListTitles, CurrentLanguageTexts) {

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTest>
 
 #include "common/WindowMessages.h"
@@ -240,7 +241,7 @@ TEST(ListHighlight, DistinctFromSelectionAndPlainRows) {
               plain);
 }
 
-TEST(ListColumns, WidthsFromFirstSizeOnce) {
+TEST(ListColumns, WidthsFollowTheControlsWidth) {
     struct Case {
         bool group;
         int width;
@@ -254,13 +255,39 @@ TEST(ListColumns, WidthsFromFirstSizeOnce) {
         parent.show();
         list->setGeometry(0, 0, c.width, 200);
         QApplication::processEvents();
-        list->setGeometry(0, 0, c.width * 2, 200);  // later resizes keep the widths
-        QApplication::processEvents();
         ASSERT_EQ(list->Model()->columnCount(), c.columns);
+        for (int col = 0; col < c.columns; ++col) EXPECT_EQ(list->columnWidth(col), c.columnWidth) << col;
+        list->setGeometry(0, 0, c.width * 2, 200);  // a wider list widens its columns
+        QApplication::processEvents();
+        for (int col = 0; col < c.columns; ++col) EXPECT_EQ(list->columnWidth(col), 2 * c.columnWidth) << col;
+        list->setGeometry(0, 0, c.width, 200);
+        QApplication::processEvents();
         for (int col = 0; col < c.columns; ++col) EXPECT_EQ(list->columnWidth(col), c.columnWidth) << col;
         // Rows hold the 24-pixel icons.
         EXPECT_GE(list->verticalHeader()->defaultSectionSize(), 26);
     }
+}
+
+// A column's share narrower than its texts gives way to them: the list scrolls sideways instead, and a
+// shorter text or a wider list brings the share back.
+TEST(ListColumns, NoColumnNarrowerThanItsTexts) {
+    Shown w;
+    auto* files = new CTarvoFileListCtrl(&w.parent);
+    files->setGeometry(0, 0, 240, 200);
+    files->show();
+    QApplication::processEvents();
+    ASSERT_EQ(files->columnWidth(1), 72);
+    const std::string name = "NORM0001_LONG_DRIVE_NAME.MOV";
+    ASSERT_TRUE(files->AddFileRow(0, 0, "/card/DCIM/MOVIE/", name, 60000, 2097152, 0, July30(10, 0, 0)));
+    QApplication::processEvents();
+    const int nameWidth = files->fontMetrics().horizontalAdvance(QString::fromStdString(name));
+    EXPECT_GT(files->columnWidth(1), nameWidth);
+    EXPECT_GT(files->columnWidth(5), files->fontMetrics().horizontalAdvance(QStringLiteral("/card/DCIM/MOVIE/")));
+    EXPECT_EQ(files->columnWidth(2), 72);  // "10:00:00" fits its share
+    EXPECT_TRUE(files->horizontalScrollBar()->isVisible());
+    files->DeleteAllRows();
+    QApplication::processEvents();
+    EXPECT_EQ(files->columnWidth(1), 72);
 }
 
 TEST(ListScrolling, EnsureVisibleBringsRowIntoView) {

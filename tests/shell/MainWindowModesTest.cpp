@@ -111,7 +111,7 @@ TEST_F(MainWindowModes, FullScreenEntryAndExit) {
     EXPECT_TRUE(w.Controls().flip->isVisible());
     EXPECT_FALSE(w.Controls().flip->isEnabled());
     EXPECT_FALSE(w.Controls().statusBoard->isVisible());
-    EXPECT_EQ(w.Controls().mapArea->geometry(), QRect(655, 48, 240, 240));
+    EXPECT_EQ(w.Controls().mapArea->geometry(), QRect(625, 48, 270, 257));  // 240 × 240 of 800 × 560
 }
 
 TEST_F(MainWindowModes, DoubleClickOnTheVideoBackgroundTogglesFullScreen) {
@@ -121,6 +121,33 @@ TEST_F(MainWindowModes, DoubleClickOnTheVideoBackgroundTogglesFullScreen) {
     QTest::mouseDClick(background, Qt::LeftButton, {}, background->rect().center());
     Settle();
     EXPECT_TRUE(w.Frame().IsFullScreen());
+}
+
+// In full screen the top band is picture: whatever lies under the mouse there is the video background
+// or the surface on it (the map's parked 1 × 1 square at the very corner aside), before and after
+// a round trip through the normal window.
+TEST_F(MainWindowModes, NothingCoversTheTopOfThePictureInFullScreen) {
+    CTarvoDlg& w = Window();
+    ListOneRecording(w, {1600, 1000});  // the monitor's shape: the picture reaches the top edge
+    const MainWindowControls& c = w.Controls();
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseDClick(c.videoBackground, Qt::LeftButton, {}, c.videoBackground->rect().center());
+        Settle();
+        ASSERT_TRUE(w.Frame().IsFullScreen());
+        ASSERT_EQ(c.videoSurface->geometry().top(), 0);
+        for (int y = 0; y < 48; y += 2)
+            for (int x = 2; x < 240; x += 2) {
+                const QWidget* hit = w.childAt(x, y);
+                ASSERT_TRUE(hit == c.videoSurface || hit == c.videoBackground ||
+                            c.videoSurface->isAncestorOf(hit) || c.videoBackground->isAncestorOf(hit))
+                    << "(" << x << ", " << y << ") is covered by control " << ControlIdOf(hit) << " "
+                    << (hit ? hit->metaObject()->className() : "none");
+            }
+        QTest::mouseDClick(c.videoBackground, Qt::LeftButton, {}, c.videoBackground->rect().center());
+        Settle();
+        ASSERT_FALSE(w.Frame().IsFullScreen());
+    }
+    EXPECT_TRUE(c.banner->isVisible());
 }
 
 TEST_F(MainWindowModes, MapSwitchIsIgnoredInFullScreen) {

@@ -131,6 +131,23 @@ TEST_F(MainWindowMouse, DoubleClickOnTheBackgroundMaximisesOutsideTheSpeedReadou
     EXPECT_FALSE(w.Frame().IsMaximised());
 }
 
+// The pointer on the speed read-out is over the read-out itself (so that its own balloon can come up, see
+// the X server tests), and a click there, as the window system hands it over, still reaches the window,
+// which switches the unit.
+TEST_F(MainWindowMouse, PointerOnTheSpeedReadoutIsTheReadouts) {
+    CTarvoDlg& w = Window({900, 600});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    CSpeedLabelStatic* speed = w.Controls().speed;
+    const QPoint on = speed->geometry().center();
+    EXPECT_EQ(QApplication::widgetAt(w.mapToGlobal(on)), speed);
+    EXPECT_EQ(w.childAt(on), speed);
+    const SpeedUnit before = speed->Unit();
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, on);
+    EXPECT_NE(speed->Unit(), before);
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, on);
+    EXPECT_FALSE(w.Frame().IsMaximised());
+}
+
 // What a message box showed before the test clicked one of its buttons.
 struct SeenBox {
     QString text;

@@ -84,6 +84,9 @@ TEST_F(MainWindowStart, EveryControlStandsWhereTheLayoutPutsIt) {
         ASSERT_EQ(w.Frame().ClientSize(), size);
         LayoutInput in;
         in.client = size;
+        // The right column and the map keep the share of the smallest window's 240 × 240.
+        in.rightColumnWidth = 240 * size.width() / 800;
+        in.mapHeight = 240 * size.height() / 560;
         in.gsensorHeight = w.Controls().curve->height();
         const MainLayout l = ComputeMainLayout(in);
         const MainWindowControls& c = w.Controls();

@@ -12,9 +12,11 @@
 #include "app/ControlIds.h"
 #include "app/Languages.h"
 #include "app/TextIds.h"
+#include "app/WindowFrame.h"
 #include "controls/lists/CTarvoGroupListCtrl.h"
 #include "controls/CGdipButton.h"
 #include "controls/CKeldaToolTipCtrl.h"
+#include "controls/CSpeedLabelStatic.h"
 #include "controls/CVideoStaticBg.h"
 #include "tests/shell/ShellTestSupport.h"
 
@@ -52,6 +54,17 @@ protected:
         const QString title = QString::fromUtf8(reinterpret_cast<const char*>(data), int(items));
         XFree(data);
         return title;
+    }
+    void MoveMouse(QPoint global) {
+        XTestFakeMotionEvent(m_display, -1, global.x(), global.y(), CurrentTime);
+        XFlush(m_display);
+    }
+    void ClickMouse(int clicks) {
+        for (int i = 0; i < clicks; ++i) {
+            XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+            XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+        }
+        XFlush(m_display);
     }
     ::Display* m_display = nullptr;
 };
@@ -104,6 +117,44 @@ TEST_F(XServerWindow, RealMousePressOrKeyPressHidesTheBalloon) {
     ASSERT_TRUE(tips->ShowTip(play, play->mapToGlobal(play->rect().center())));
     QTest::keyClick(&w, Qt::Key_A);
     EXPECT_FALSE(tips->IsTipVisible());
+}
+
+// The pointer resting on the speed read-out brings up the read-out's own balloon; a click there still
+// switches the unit, and a double click there neither maximises nor switches twice.
+TEST_F(XServerWindow, HoverOnTheSpeedReadoutShowsItsTipAndClicksStillSwitchTheUnit) {
+    CTarvoDlg& w = Window({900, 600});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    ASSERT_TRUE(XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor)) << "no XTest extension";
+    CKeldaToolTipCtrl* tips = w.ToolTips();
+    CSpeedLabelStatic* speed = w.Controls().speed;
+    const QPoint on = speed->mapToGlobal(speed->rect().center());
+
+    MoveMouse(on - QPoint(0, 40));
+    QTest::qWait(100);
+    MoveMouse(on);
+    ASSERT_TRUE(WaitUntil([&] { return tips->IsTipVisible(); }, 5000)) << "no balloon over the speed read-out";
+    EXPECT_EQ(tips->CurrentText(), Settings().LoadText(TextId::kTipSpeedUnit));
+    EXPECT_EQ(tips->CurrentText(), QStringLiteral("Change Speed Unit KPH/MPH."));
+    EXPECT_EQ(tips->m_nCurrentCtrlId, ControlId::kSpeed);
+
+    const SpeedUnit before = speed->Unit();
+    ClickMouse(1);
+    ASSERT_TRUE(WaitUntil([&] { return speed->Unit() != before; }, 3000)) << "a click no longer switches the unit";
+    EXPECT_EQ(Settings().ReadSpeedUnit(), speed->Unit());
+    EXPECT_FALSE(tips->IsTipVisible());
+
+    QTest::qWait(QApplication::doubleClickInterval() + 100);  // the next press starts a new click
+    const SpeedUnit afterOne = speed->Unit();
+    const QRect frame = w.geometry();
+    ClickMouse(2);
+    ASSERT_TRUE(WaitUntil([&] { return speed->Unit() != afterOne; }, 3000));
+    QTest::qWait(200);
+    EXPECT_NE(speed->Unit(), afterOne);  // the second press of a double click is no second switch
+    EXPECT_FALSE(w.Frame().IsMaximised());
+    EXPECT_EQ(w.geometry(), frame);
 }
 
 }  // namespace

@@ -19,13 +19,17 @@
 namespace clip_command {
 
 const char* const kHelp =
-    "usage: norvik-tool clip FOLDER --from \"YYYY-MM-DD HH:MM:SS\" --to \"YYYY-MM-DD HH:MM:SS\" [--out DIR]\n"
+    "usage: norvik-tool clip FOLDER --from \"YYYY-MM-DD HH:MM:SS[+HH:MM]\" --to \"YYYY-MM-DD HH:MM:SS[+HH:MM]\"\n"
+    "                        [--out DIR]\n"
     "                        [--overlay [--speed-unit kmh|mph]]\n"
     "Scans FOLDER as the player does and writes the span between the two local times of one drive as a clip\n"
     "folder into DIR, the current folder by default: clip.mp4 (video and sound copied from the key frame at\n"
     "or before the start), track.gpx, track.kml, telemetry.csv and manifest.json. Prints the folder's path.\n"
     "--overlay also writes clip-overlay.mp4: the same pictures re-encoded (H.264) with date and time, speed\n"
     "(in --speed-unit, km/h by default), G meter, position and route drawn in, the sound copied.\n"
+    "The times are local times. Where the clocks go back a local time occurs twice, and a time without an\n"
+    "offset means its first occurrence; an offset from UTC after the time (\"2026-10-25 02:20:05+01:00\",\n"
+    "\"-05:00\", \"Z\") names the moment exactly, so either occurrence.\n"
     "A folder of that name is never replaced: the new one gets \" (2)\", \" (3)\", ... after the name.\n"
     "Exit status: 0 written, 1 the span is not inside one drive or a recording cannot be read or the folder\n"
     "cannot be written, 2 usage error (also a time not written so, or one that does not exist).\n";
@@ -64,7 +68,7 @@ int Run(int argc, char** argv) {
     for (const auto& [option, text, ms] : {std::tuple{"--from", from, fromMs}, {"--to", to, toMs}})
         if (text && !ms)
             std::cerr << "norvik-tool: " << option << " \"" << *text
-                      << "\" is not a local time of the form YYYY-MM-DD HH:MM:SS that exists\n";
+                      << "\" is not a local time of the form YYYY-MM-DD HH:MM:SS (with an optional offset such as +01:00) that exists\n";
     const bool unitKnown = !speedUnit || *speedUnit == "kmh" || *speedUnit == "mph";
     if (folder.empty() || !fromMs || !toMs || (speedUnit && !overlay) || !unitKnown) {
         std::cerr << kHelp;
