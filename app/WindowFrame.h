@@ -64,7 +64,7 @@ public:
 
 signals:
     void fullScreenChanged(bool fullScreen);
-    // A click (no move between press and release) on the speed read-out, which lets the mouse through.
+    // A click (no move between press and release) on the speed read-out, whose buttons the window gets.
     void speedReadoutClicked();
 
 private:

@@ -1,7 +1,10 @@
 // The speed read-out: its texts, its empty look and its transparency to the mouse.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <vector>
 
 #include "controls/CSpeedLabelStatic.h"
 #include "controls/SkinImages.h"
@@ -56,12 +59,28 @@ TEST(SpeedReadout, DifferentSpeedsLookDifferent) {
     EXPECT_GT(CountOther(hundred, QRect(0, 0, 6, 33), SkinBackColor), 10);
 }
 
-TEST(SpeedReadout, ClicksPassThroughToTheWindowUnderIt) {
-    MessageReceiver window;
+// The read-out is what the pointer is over (its own tooltip comes up there), and every mouse button
+// goes on to the window under it, at the window's own coordinates.
+TEST(SpeedReadout, ClicksGoOnToTheWindowUnderIt) {
+    struct Window : QWidget {
+        std::vector<std::pair<QEvent::Type, QPoint>> seen;
+        void mousePressEvent(QMouseEvent* e) override { seen.emplace_back(e->type(), e->position().toPoint()); }
+        void mouseReleaseEvent(QMouseEvent* e) override { seen.emplace_back(e->type(), e->position().toPoint()); }
+        void mouseDoubleClickEvent(QMouseEvent* e) override { seen.emplace_back(e->type(), e->position().toPoint()); }
+    } window;
     window.resize(200, 100);
     auto* speed = new CSpeedLabelStatic(&window);
     speed->setGeometry(50, 20, 100, 33);
-    EXPECT_EQ(window.childAt(QPoint(60, 30)), nullptr);
+    EXPECT_EQ(window.childAt(QPoint(60, 30)), speed);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+        QMouseEvent event(type, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(speed, &event);
+    }
+    const std::vector<std::pair<QEvent::Type, QPoint>> expected = {{QEvent::MouseButtonPress, {60, 30}},
+                                                                    {QEvent::MouseButtonRelease, {60, 30}},
+                                                                    {QEvent::MouseButtonDblClick, {60, 30}}};
+    EXPECT_EQ(window.seen, expected);
 }
 
 TEST(SpeedReadout, ShowsTheSpeedInTheChosenUnit) {
