@@ -67,6 +67,7 @@ void PlaybackController::SwitchToEntry(int entry, bool playedOn) {
     m_host.SetPositionSliderValue(m_slider.Offset());
     LoadDrive();
     m_currentPath = m_catalog.GetEntryPath(entry);
+    m_heldGone = false;
     m_playedOn = playedOn;
     m_timeReported = false;
     m_unplayablePrepared.clear();
@@ -101,6 +102,11 @@ void PlaybackController::OnPlay() {
     if (m_engine.IsLoaded() && m_engine.IsPlaying()) {
         m_engine.Pause();
         m_inhibitor.UnInhibit();
+        return;
+    }
+    // The engine still holds a recording that is no longer listed: play what the lists show instead.
+    if (m_heldGone && m_catalog.GetCurrentEntry() >= 0) {
+        OpenEntryAndPlay(m_catalog.GetCurrentEntry());
         return;
     }
     ShowVideo();

@@ -197,6 +197,7 @@ private:
     int m_delayedOpenTicks = 0;
     int m_marqueeTicks = kMarqueeRepeats;
     std::string m_currentPath;
+    bool m_heldGone = false;  // the recording held left the listing (deleted): PLAY opens what is listed
     bool m_videoHidden = true;
     bool m_gsensorEnabled = true;
     bool m_mapEnabled = true;

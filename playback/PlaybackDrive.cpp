@@ -43,6 +43,7 @@ void PlaybackController::OnCatalogueChanged() {
         ShowDrive();
         return;
     }
+    m_heldGone = !m_currentPath.empty();
     if (m_driveViews.fileList)
         for (int row : m_markedEntries) m_driveViews.fileList->SetEventMark(row, false);
     m_markedEntries.clear();
@@ -87,12 +88,13 @@ void PlaybackController::SeekInDrive(int entry, int64_t timeMs) {
     if (entry < 0 || size_t(entry) >= m_catalog.Entries().size()) return;
     const int64_t target = std::max<int64_t>(1, timeMs);
     const bool playing = m_engine.IsLoaded() && m_engine.IsPlaying();
+    const bool paused = m_engine.IsLoaded() && m_engine.IsPaused();  // a stopped player plays on
     if (entry != m_catalog.GetCurrentEntry() || !m_engine.IsLoaded() || m_videoHidden) {
         m_pendingSeekMs = 0;
         m_engine.Stop();
         OpenEntryAndPlay(entry);
         m_seekAfterOpenMs = target;
-        m_pauseAfterSeek = !playing;
+        m_pauseAfterSeek = !playing && paused;
         return;
     }
     m_pendingSeekMs = target;

@@ -221,6 +221,14 @@ TEST_F(DriveJump, DeletingTheOpenedDriveDropsItsEventsMarksAndLine) {
         EXPECT_FALSE(m_window->Engine().IsPlaying());
         EXPECT_EQ(m_window->Engine().GetPath(), PathOf(0));
     }
+    // PLAY plays a recording still listed, not the deleted one the engine held.
+    m_window->Controls().play->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Time() > 300; }, 10000)) << "nothing plays after PLAY";
+    EXPECT_NE(m_window->Engine().GetPath(), PathOf(0));
+    EXPECT_TRUE(fs::exists(m_window->Engine().GetPath()));
+    EXPECT_EQ(m_window->Engine().GetPath(), m_window->Catalog().GetCurrentPath());
+    EXPECT_TRUE(m_window->Controls().videoSurface->isVisible());
+    EXPECT_TRUE(m_dialogs.messages.empty()) << m_dialogs.boxes.join(" | ").toStdString();
 }
 
 // The recording held stays the current one by its file, wherever the listing puts it now.
