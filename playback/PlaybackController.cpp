@@ -220,7 +220,6 @@ void PlaybackController::OnPlayState(intptr_t state) {
     } else if (state == kPausedState) {
         m_host.SetPlayButtonAlternate(false);
         m_inhibitor.UnInhibit();
-        SeekOncePaused();
     }
 }
 

@@ -162,11 +162,8 @@ private:
     void ShowDrive();
     // The moment shown now: the pending seek, else the engine's time.
     int64_t CurrentTimeMs() const;
-    // After a drive seek opened a recording: its first time report applies the seek, or pauses the
-    // engine for it when it is to be shown paused. True when the report was taken for it.
+    // After a drive seek opened a recording: its first time report applies the seek. True when done.
     bool ApplySeekAfterOpen();
-    // The engine reported the pause asked for a drive seek: the seek follows.
-    void SeekOncePaused();
     // Prepares the next recording of the list when auto-play is on and the current one ends soon.
     void PrepareNextEntry(int64_t timeMs);
     void DropPreparedEntry();
@@ -208,7 +205,6 @@ private:
     std::vector<int> m_markedEntries;  // file list rows marked for the drive held
     int64_t m_seekAfterOpenMs = 0;
     bool m_pauseAfterSeek = false;
-    bool m_seekWhenPaused = false;  // the engine was paused for the seek after open, which follows its report
     std::atomic<uint32_t> m_endReportedTick{0};  // TickCount when the engine reported the end
     std::string m_openedAtEnd;                    // file name of a recording opened at an end, until its first time report
 

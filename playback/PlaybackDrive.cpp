@@ -10,7 +10,6 @@
 void PlaybackController::LoadDrive() {
     m_seekAfterOpenMs = 0;
     m_pauseAfterSeek = false;
-    m_seekWhenPaused = false;
     ShowDrive();
 }
 
@@ -105,33 +104,19 @@ void PlaybackController::SeekInDrive(int entry, int64_t timeMs) {
 }
 
 // A report queued before the recording opened comes while the engine is not playing it yet: it waits.
-// A seek to be shown paused waits for the engine's pause: a paused player shows the picture its seek
-// lands on, while one paused just after a seek may keep showing the picture from before it.
 bool PlaybackController::ApplySeekAfterOpen() {
     const int64_t target = m_seekAfterOpenMs;
     if (target == 0) return false;
     if (!m_engine.IsPlaying()) return true;
+    m_seekAfterOpenMs = 0;
+    m_engine.SetTime(target);
     m_telemetry.RebuildDrivenTrack(uint32_t(target));
     m_gpsColour = m_telemetry.UpdateAtTime(target, m_gsensorEnabled, m_mapEnabled) == 1;
     m_host.SetGpsIndicatorColour(m_gpsColour.load());
     m_host.SetPositionSliderValue(m_slider.PositionForTime(target, m_engine.GetLength()));
-    if (m_pauseAfterSeek) {
-        m_pauseAfterSeek = false;
-        m_seekWhenPaused = true;
-        m_engine.Pause();
-        return true;
-    }
-    m_seekAfterOpenMs = 0;
-    m_seekWhenPaused = false;
-    m_engine.SetTime(target);
+    if (m_pauseAfterSeek) m_engine.Pause();
+    m_pauseAfterSeek = false;
     return true;
-}
-
-void PlaybackController::SeekOncePaused() {
-    if (!m_seekWhenPaused || m_seekAfterOpenMs == 0 || m_engine.IsPlaying()) return;
-    m_seekWhenPaused = false;
-    m_engine.SetTime(m_seekAfterOpenMs);
-    m_seekAfterOpenMs = 0;
 }
 
 void PlaybackController::OnCurveSeek(int64_t timeMs) {

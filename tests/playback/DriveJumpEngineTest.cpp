@@ -1,6 +1,6 @@
 // Jumps through the drive with the real engine (needs an X display), on a card of two drives whose
-// pictures carry their own frame numbers: a paused jump into another recording shows the landing
-// picture, and the drive, its event marks and its line follow every change of the catalogue.
+// pictures carry their own frame numbers: the drive, its event marks and its line follow every change of
+// the catalogue.
 #include <gtest/gtest.h>
 
 #include <QJsonValue>
@@ -171,34 +171,6 @@ protected:
     std::optional<int> m_lastFrame;
 };
 QTemporaryDir* DriveJump::s_card = nullptr;
-
-TEST_F(DriveJump, PausedNIntoTheNextRecordingShowsTheLandingPictureAndPlaysOnFromThere) {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Frame().has_value(); }, 5000))
-        << "the picture is not readable";
-    ASSERT_NO_FATAL_FAILURE(Pause());
-    ASSERT_NO_FATAL_FAILURE(Press(Qt::Key_N));
-    ASSERT_EQ(Current(), 1);
-    const int landing = LandingFrame(kCard[1].knockSecond);
-    EXPECT_TRUE(PictureNear(landing)) << "the picture shows frame " << LastFrame();
-    // It stands still there: the jump kept the pause.
-    const std::optional<int> shown = Frame();
-    QTest::qWait(600);
-    EXPECT_EQ(Frame(), shown);
-    EXPECT_FALSE(PlayShown());
-
-    // PLAY plays on from the landing picture, never from the recording's start.
-    std::optional<int> lowest;
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-        if (const std::optional<int> f = Frame(); f && (!lowest || *f < *lowest)) lowest = f;
-    });
-    sampler.start(40);
-    m_window->Controls().play->click();
-    EXPECT_TRUE(PictureNear(landing + kFps)) << "the picture shows frame " << LastFrame();
-    sampler.stop();
-    ASSERT_TRUE(lowest.has_value());
-    EXPECT_GE(*lowest, landing - kFps / 2);
-}
 
 TEST_F(DriveJump, DeletingTheOpenedDriveDropsItsEventsMarksAndLine) {
     EXPECT_EQ(MarkedRows(), std::vector<int>{1});

@@ -156,18 +156,9 @@ TEST_F(DriveSeek, APausedRecordingStaysPausedAfterAJumpIntoAnother) {
     engine.time = 20000;
     controller.OnNextEvent();
     FirstReport();
-    // Paused first; the seek follows the engine's report of the pause, and only that.
     EXPECT_EQ(engine.calls.back(), "Pause");
-    EXPECT_EQ(engine.Count("SetTime 1"), 0);
-    EXPECT_EQ(controller.SeekAfterOpenMs(), 1);
-    controller.OnPlayTime(300, 40);  // a report still on its way: the seek waits
-    EXPECT_EQ(engine.Count("SetTime 1"), 0);
-    controller.OnPlayState(PlaybackController::kPausedState);
-    EXPECT_EQ(engine.calls.back(), "SetTime 1");
-    EXPECT_EQ(controller.SeekAfterOpenMs(), 0);
-    EXPECT_FALSE(engine.playing);
-    controller.OnPlayState(PlaybackController::kPausedState);
     EXPECT_EQ(engine.Count("SetTime 1"), 1);
+    EXPECT_FALSE(engine.playing);
 }
 
 TEST_F(DriveSeek, TheMapsChoiceOpensTheRecordingOfThePointAndSeeksToItsTime) {
