@@ -361,6 +361,8 @@ void CVlcPlayer::SetMute(bool on) {
 
 int CVlcPlayer::TakeSnapshot(const std::string& path) {
     if (!m_loaded) return 0;
+    // After the end (or a stop) the engine may still hold the last picture for a moment: no snapshot.
+    if (m_api.libvlc_media_player_get_state(Front().player) >= vlc::kStateStopped) return 0;
     const SnapshotFormat format = SnapshotFormatOf(path);
     if (format == SnapshotFormat::kUnsupported) return 0;
     // The engine always writes PNG data; it writes to a fresh file beside the target, which is then
