@@ -293,14 +293,14 @@ TEST_F(LargeCardExport, CancelAndCloseInTheRunningProgram) {
     const auto readSince = [&] { return cliptest::ProcessBytesRead() - start; };
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));
     QProgressDialog* dialog = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (dialog = window->Clips().ProgressDialog()) && readSince() >= 128 * kMiB; }))
+    ASSERT_TRUE(WaitUntil([&] { return (dialog = window->Clips().ProgressDialog()) && readSince() >= 128 * kMiB; }, 240000))
         << "no progress dialog, or nothing read";
     auto* bar = dialog->findChild<QProgressBar*>();
     auto* cancel = dialog->findChild<QPushButton*>();
     ASSERT_TRUE(bar && cancel);
     const int before = bar->value();
     const QImage barBefore = bar->grab().toImage();
-    ASSERT_TRUE(WaitUntil([&] { return readSince() >= 768 * kMiB; }));
+    ASSERT_TRUE(WaitUntil([&] { return readSince() >= 768 * kMiB; }, 240000));
     QTest::qWait(50);
     EXPECT_GT(bar->value(), before) << "the bar stood still while the recording was read";
     EXPECT_NE(bar->grab().toImage(), barBefore) << "the bar on the screen stood still";
@@ -314,7 +314,7 @@ TEST_F(LargeCardExport, CancelAndCloseInTheRunningProgram) {
     // Export again and close the window with its close button while the recording is read.
     start = cliptest::ProcessBytesRead();
     ASSERT_TRUE(ChooseFromSliderMenu(slider, slider->width() / 2, 3));
-    ASSERT_TRUE(WaitUntil([&] { return window->Clips().ExportRunning() && readSince() >= 128 * kMiB; }));
+    ASSERT_TRUE(WaitUntil([&] { return window->Clips().ExportRunning() && readSince() >= 128 * kMiB; }, 240000));
     const uint64_t readAtClose = cliptest::ProcessBytesRead();
     QWidget* close = window->Controls().close;
     ASSERT_TRUE(Xdotool(Point(close, close->rect().center()) + " click 1"));

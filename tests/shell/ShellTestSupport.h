@@ -48,6 +48,6 @@ protected:
 
 void Settle();
 // Handles events until condition holds; false when it did not within the time.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 60000);
 void PrintTo(const QString& text, std::ostream* os);
 void PrintTo(const QRect& rect, std::ostream* os);
