@@ -16,8 +16,11 @@ struct CalendarFields {
 // The reader's field check: month 1..12, day 1..31, hour <= 23, minute <= 59, second <= 59, year >= 1900.
 bool CalendarFieldsValid(const CalendarFields& f);
 
-// Local calendar time to a time value (mktime with tm_isdst = -1); empty when the fields fail the check
-// or the platform cannot represent the moment.
+// Local calendar time to a time value, daylight saving decided by the zone's rules: of the two moments a
+// local time of the hour the clocks go back names, the first; a time the clocks skip is read with the
+// offset before the change (an hour later on the clock). Days past the month's end run on into the next.
+// Empty when the fields fail the check or the platform cannot represent the moment. The zone is the one
+// the process last took up (tzset), as for localtime_r.
 std::optional<int64_t> LocalTimeFromFields(const CalendarFields& f);
 
 // A time value to local calendar fields; empty when the platform cannot convert it.
