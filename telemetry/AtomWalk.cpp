@@ -1,6 +1,7 @@
 #include "telemetry/AtomWalk.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "telemetry/ByteOrder.h"
 
@@ -13,21 +14,28 @@ bool AtomHeader::HasPrintableType() const {
 std::optional<AtomHeader> ReadAtomHeader(const RecordingFile& file, uint64_t offset, uint64_t end) {
     end = std::min(end, file.GetLength());
     if (offset > end || end - offset < 8) return std::nullopt;
-    uint8_t head[16];
-    file.ReadAt(offset, head, 8);
+    uint8_t copy[16];
+    const uint8_t* head = file.Peek(offset, 8);
+    if (!head) {
+        file.ReadAt(offset, copy, 8);
+        head = copy;
+    }
     uint64_t size = LoadBe32(head);
     uint64_t headerLength = 8;
+    const char* type = reinterpret_cast<const char*>(head + 4);
     if (size == 1) {
         if (end - offset < 16) return std::nullopt;
-        file.ReadAt(offset + 8, head + 8, 8);
-        size = LoadBe64(head + 8);
+        if (head != copy) std::memcpy(copy, head, 8);
+        file.ReadAt(offset + 8, copy + 8, 8);
+        size = LoadBe64(copy + 8);
         headerLength = 16;
+        type = reinterpret_cast<const char*>(copy + 4);
     } else if (size == 0) {
         size = end - offset;
     }
     if (size < headerLength) return std::nullopt;
     AtomHeader h;
-    for (int i = 0; i < 4; ++i) h.type[i] = char(head[4 + i]);
+    std::memcpy(h.type, type, 4);
     h.offset = offset;
     h.payloadStart = offset + headerLength;
     h.payloadLength = std::min(size, end - offset) - headerLength;

@@ -16,6 +16,9 @@ FileProbe::FileProbe(const RecordingFile& f) : file(f), length(f.GetLength()) {
         const auto h = ReadAtomHeader(file, position, length);
         if (!h) break;
         topLevel.push_back(*h);
+        // Every reader walks the movie box: it is read once, whole, and its walks cost no further reads.
+        if (h->Is("moov") && !heldMovie && h->End() - h->offset <= kMaxHeldMovie)
+            heldMovie = file.Hold(h->offset, h->End() - h->offset);
         std::array<uint8_t, kLeadSize> lead{};
         file.ReadAt(h->payloadStart, lead.data(), size_t(std::min<uint64_t>(kLeadSize, h->payloadLength)));
         leads.push_back(lead);

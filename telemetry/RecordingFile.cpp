@@ -26,6 +26,7 @@ bool RecordingFile::Open(const std::string& path) {
     m_mode = uint32_t(st.st_mode);
     m_position = 0;
     for (Window& w : m_windows) w.length = 0;
+    m_held.clear();
     m_fileReads = m_fileBytesRead = 0;
     return true;
 }
@@ -39,6 +40,34 @@ void RecordingFile::Close() {
     m_mode = 0;
     m_position = 0;
     for (Window& w : m_windows) w.length = 0;
+    m_held.clear();
+    m_held.shrink_to_fit();
+}
+
+bool RecordingFile::Hold(uint64_t offset, uint64_t length) const {
+    m_held.clear();
+    if (m_fd < 0 || offset > m_length || length > m_length - offset) return false;
+    m_held.resize(size_t(length));
+    m_heldStart = offset;
+    // Bytes a window holds already cost no second read.
+    for (const Window& w : m_windows) {
+        if (w.length > 0 && offset >= w.start && offset + length <= w.start + w.length) {
+            std::memcpy(m_held.data(), w.bytes + (offset - w.start), m_held.size());
+            return true;
+        }
+    }
+    if (ReadFromFile(offset, m_held.data(), m_held.size()) == m_held.size()) return true;
+    m_held.clear();
+    return false;
+}
+
+const uint8_t* RecordingFile::Peek(uint64_t offset, size_t n) const {
+    if (offset >= m_heldStart && offset - m_heldStart <= m_held.size() && n <= m_held.size() - (offset - m_heldStart))
+        return m_held.data() + (offset - m_heldStart);
+    for (const Window& w : m_windows)
+        if (w.length > 0 && offset >= w.start && offset - w.start <= w.length && n <= w.length - (offset - w.start))
+            return w.bytes + (offset - w.start);
+    return nullptr;
 }
 
 size_t RecordingFile::ReadFromFile(uint64_t offset, uint8_t* out, size_t want) const {
@@ -72,6 +101,10 @@ const RecordingFile::Window& RecordingFile::WindowFor(uint64_t offset, size_t wa
 size_t RecordingFile::ReadAt(uint64_t offset, void* buffer, size_t n) const {
     if (n == 0) return 0;
     auto* out = static_cast<uint8_t*>(buffer);
+    if (offset >= m_heldStart && offset - m_heldStart < m_held.size() && n <= m_held.size() - (offset - m_heldStart)) {
+        std::memcpy(out, m_held.data() + (offset - m_heldStart), n);
+        return n;
+    }
     size_t got = 0;
     if (m_fd >= 0 && offset < m_length) {
         const size_t want = size_t(std::min<uint64_t>(n, m_length - offset));

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class FolderNames;
 
@@ -36,6 +37,14 @@ public:
     // Reads at an absolute offset without moving the position.
     size_t ReadAt(uint64_t offset, void* buffer, size_t n) const;
 
+    // Keeps bytes [offset, offset + length) of the file in memory, read at once, and serves the reads
+    // that lie wholly inside them from there until the file is closed or another part is held (the movie
+    // box, which every reader walks). False, and nothing held, when they cannot all be read.
+    bool Hold(uint64_t offset, uint64_t length) const;
+    // The n bytes at offset where they are held or lie in a window already read, else null: a look that
+    // costs no read and no copy. Valid until the next read.
+    const uint8_t* Peek(uint64_t offset, size_t n) const;
+
     // What reading has cost since the file was opened: reads made from the file and the bytes they
     // brought (the window's read-ahead included).
     uint64_t FileReads() const { return m_fileReads; }
@@ -57,6 +66,8 @@ private:
     size_t ReadFromFile(uint64_t offset, uint8_t* out, size_t want) const;
     const Window& WindowFor(uint64_t offset, size_t want) const;
 
+    mutable std::vector<uint8_t> m_held;
+    mutable uint64_t m_heldStart = 0;
     int m_fd = -1;
     std::string m_path;
     const FolderNames* m_folderNames = nullptr;

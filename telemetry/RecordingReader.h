@@ -18,6 +18,7 @@ struct FileProbe {
     static constexpr size_t kHeadSize = 4096;
     static constexpr size_t kMaxTopLevel = 1024;
     static constexpr size_t kLeadSize = 8;
+    static constexpr uint64_t kMaxHeldMovie = 16u << 20;
 
     explicit FileProbe(const RecordingFile& file);
 
@@ -28,6 +29,8 @@ struct FileProbe {
     // The first kLeadSize payload bytes of each top-level box (zeros past its end); they lie in the
     // window its header was read with, so they cost no further read.
     std::vector<std::array<uint8_t, kLeadSize>> leads;
+    // Whether the first movie box (up to kMaxHeldMovie bytes) is held in memory by the file.
+    bool heldMovie = false;
 };
 
 // What a reader finds in one recording without decoding its telemetry.

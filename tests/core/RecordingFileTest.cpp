@@ -118,4 +118,44 @@ TEST(RecordingFile, PlacesVisitedInTurnAreReadOnce) {
     EXPECT_TRUE(std::equal(got.begin(), got.end(), file.begin()));
 }
 
+// A held part is read once; reads and looks inside it give the file's bytes and cost no further read,
+// reads that leave it go to the file, and holding what cannot be read holds nothing.
+TEST(RecordingFile, AHeldPartServesItsReadsFromMemory) {
+    ScratchDir dir;
+    const std::vector<uint8_t> file = Pattern(100000);
+    const std::string path = dir.Write("f.bin", file);
+    RecordingFile rf;
+    ASSERT_TRUE(rf.Open(path));
+    const uint64_t start = 60000, length = 20000;
+    ASSERT_TRUE(rf.Hold(start, length));
+    EXPECT_EQ(rf.FileReads(), 1u);
+    const std::vector<ReadCase> inside = {{start, 8}, {start + 1, 4096}, {start + length - 8, 8}, {start, size_t(length)}};
+    for (const ReadCase& c : inside) {
+        std::vector<uint8_t> got(c.n);
+        EXPECT_EQ(rf.ReadAt(c.offset, got.data(), c.n), c.n);
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), file.begin() + long(c.offset))) << c.offset;
+        const uint8_t* look = rf.Peek(c.offset, c.n);
+        ASSERT_NE(look, nullptr) << c.offset;
+        EXPECT_TRUE(std::equal(look, look + c.n, file.begin() + long(c.offset))) << c.offset;
+    }
+    EXPECT_EQ(rf.FileReads(), 1u);
+    // Across its end: from the file.
+    std::vector<uint8_t> got(16);
+    EXPECT_EQ(rf.Peek(start + length - 8, 16), nullptr);
+    EXPECT_EQ(rf.ReadAt(start + length - 8, got.data(), got.size()), got.size());
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), file.begin() + long(start + length - 8)));
+    EXPECT_EQ(rf.FileReads(), 2u);
+    // A part inside a window already read costs no read to hold.
+    ASSERT_TRUE(rf.Hold(start + length, 100));
+    EXPECT_EQ(rf.FileReads(), 2u);
+    EXPECT_EQ(rf.Peek(start, 8), nullptr);  // the part held before is let go
+    ASSERT_TRUE(rf.Hold(1000, 50));
+    EXPECT_EQ(rf.FileReads(), 3u);
+    ASSERT_NE(rf.Peek(1000, 8), nullptr);
+    EXPECT_FALSE(rf.Hold(file.size() - 10, 11));
+    EXPECT_EQ(rf.Peek(1000, 8), nullptr);
+    rf.Close();
+    EXPECT_FALSE(rf.Hold(0, 8));
+}
+
 }  // namespace
