@@ -56,6 +56,7 @@ std::optional<RecordingEntry> AddScannedFile(const std::string& root, const std:
     entry.subFolder = subFolder;
     const std::string path = entry.Path();
     RecordingFacts facts;
+    facts.listFound = false;
     {
         RecordingFile file;
         if (!file.Open(path)) return std::nullopt;

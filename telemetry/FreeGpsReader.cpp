@@ -148,7 +148,8 @@ bool FreeGpsReader::Recognises(const FileProbe& probe) const {
 bool FreeGpsReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts) const {
     try {
         RecordingFacts out;
-        const TopLevel top = WalkTopLevel(file, &out.found);
+        out.listFound = facts.listFound;
+        const TopLevel top = WalkTopLevel(file, out.listFound ? &out.found : nullptr);
         if (!top.moov) return false;
         VideoInfo& info = out.info;
         const AtomHeader& moov = *top.moov;
@@ -157,7 +158,7 @@ bool FreeGpsReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts) 
             if (!entries.empty() && FreeGpsAt(file, entries.front().first)) {
                 info.gpsOffset = index->payloadStart;
                 info.gpsSize = uint32_t(std::min<uint64_t>(index->payloadLength, UINT32_MAX));
-                out.found.push_back("moov:gps ");
+                if (out.listFound) out.found.push_back("moov:gps ");
             }
         }
         if (info.gpsSize == 0) {
@@ -165,7 +166,7 @@ bool FreeGpsReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts) 
             for (const AtomHeader& h : top.media)
                 if ((walked = MediaStartsWithFreeGps(file, h))) break;
             if (!walked) return false;
-            out.found.push_back("freeGPS");
+            if (out.listFound) out.found.push_back("freeGPS");
         }
         if (const auto mvhd = FindChild(file, {"mvhd"}, moov)) {
             uint8_t fields[20];

@@ -41,7 +41,7 @@ public:
 
 private:
     void Found(const std::string& name) {
-        if (m_facts.found.size() < kMaxFound) m_facts.found.push_back(name);
+        if (m_facts.listFound && m_facts.found.size() < kMaxFound) m_facts.found.push_back(name);
     }
     void ReadMoov(const AtomHeader& moov);
     void ReadMovieHeader(const AtomHeader& moov);

@@ -120,7 +120,8 @@ bool NmeaBoxReader::Recognises(const FileProbe& probe) const {
 bool NmeaBoxReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts) const {
     try {
         RecordingFacts out;
-        const CameraBoxes boxes = FindBoxes(file, &out.found);
+        out.listFound = facts.listFound;
+        const CameraBoxes boxes = FindBoxes(file, out.listFound ? &out.found : nullptr);
         VideoInfo& info = out.info;
         if (!boxes.moov || !ReadMovieFacts(file, *boxes.moov, info)) return false;
         bool telemetry = false;
@@ -138,7 +139,7 @@ bool NmeaBoxReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts) 
             NmeaLogParser head;
             if (ParseNmeaFileHead(*beside, head) && head.SawStamps() && head.Sentences() > 0) {
                 telemetry = true;
-                out.found.push_back("beside:" + beside->substr(beside->rfind('.')));
+                if (out.listFound) out.found.push_back("beside:" + beside->substr(beside->rfind('.')));
                 if (!startWallMs) startWallMs = FirstStamp(head);
             }
             out.companions.push_back(*beside);  // ReadTrack reads it whatever its head holds
@@ -149,7 +150,7 @@ bool NmeaBoxReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts) 
             telemetry = true;
         } else if (const auto beside = FileBeside(file, {"3gf"})) {
             telemetry = true;
-            out.found.push_back("beside:" + beside->substr(beside->rfind('.')));
+            if (out.listFound) out.found.push_back("beside:" + beside->substr(beside->rfind('.')));
             out.companions.push_back(*beside);
         }
         if (!telemetry) return false;

@@ -68,23 +68,25 @@ bool NmeaTextReader::Recognises(const FileProbe& probe) const {
 bool NmeaTextReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts) const {
     try {
         RecordingFacts out;
+        out.listFound = facts.listFound;
         uint64_t position = 0;
         std::optional<AtomHeader> moov;
         for (size_t visited = 0; visited < FileProbe::kMaxTopLevel; ++visited) {
             const auto h = ReadAtomHeader(file, position, file.GetLength());
             if (!h) break;
             position = h->End();
-            if (out.found.size() < kMaxFound) out.found.push_back(FourCCText(h->type));
+            if (out.listFound && out.found.size() < kMaxFound) out.found.push_back(FourCCText(h->type));
             if (h->Is("moov") && !moov) moov = h;
         }
         if (!moov || !ReadMovieFacts(file, *moov, out.info)) return false;
         bool nmea = false;
-        if (const auto trak = TextTrak(file, *moov, &out.found)) {
+        if (const auto trak = TextTrak(file, *moov, out.listFound ? &out.found : nullptr)) {
             // The first sample that holds a sentence tells; a few are looked at.
             NmeaLogParser parser;
             std::vector<char> buffer;
             const TrackSampleTable table = ReadTrackSamples(file, *trak);
-            for (size_t i = 0; i < table.samples.size() && i < 4; ++i) FeedSample(file, table.samples[i], parser, buffer);
+            for (size_t i = 0; i < table.samples.size() && i < 4 && parser.Sentences() == 0; ++i)
+                FeedSample(file, table.samples[i], parser, buffer);
             parser.Finish();
             nmea = parser.Sentences() > 0;
         }
@@ -92,7 +94,7 @@ bool NmeaTextReader::ReadFacts(const RecordingFile& file, RecordingFacts& facts)
             const auto beside = TextBeside(file);
             NmeaLogParser head;
             if (!beside || !ParseNmeaFileHead(*beside, head) || head.Sentences() == 0) return false;
-            out.found.push_back("beside:" + beside->substr(beside->rfind('.')));
+            if (out.listFound) out.found.push_back("beside:" + beside->substr(beside->rfind('.')));
             out.companions.push_back(*beside);
         }
         out.info.fileSize = file.GetLength();

@@ -57,6 +57,7 @@ const RecordingReader* AcceptRecording(const RecordingFile& file, RecordingFacts
     for (const RecordingReader* r : RecordingReaders()) {
         if (!r->Recognises(probe)) continue;
         RecordingFacts found;
+        found.listFound = facts.listFound;
         if (!r->ReadFacts(file, found)) continue;
         facts = std::move(found);
         return r;

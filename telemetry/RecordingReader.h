@@ -37,6 +37,7 @@ struct FileProbe {
 struct RecordingFacts {
     VideoInfo info;                  // picture, duration, start, size, where the telemetry lies, layout
     std::vector<std::string> found;  // the boxes and tracks the reader went by, in file order ("trak:meta")
+    bool listFound = true;           // set false before reading, found stays empty (a scan has no use for it)
     // The files beside the recording whose telemetry the reader takes (paths); they go with the
     // recording wherever it is copied, deleted or exported.
     std::vector<std::string> companions;

@@ -50,12 +50,12 @@ bool AtomKindFacts::Read() {
     const uint64_t length = m_file.GetLength();
     const auto first = ReadAtomHeader(m_file, 0, length);
     if (!first || !first->Is("ftyp")) return false;
-    m_facts.found.push_back("ftyp");
+    if (m_facts.listFound) m_facts.found.push_back("ftyp");
     uint64_t position = first->End();
     for (int visited = 0; visited < kMaxAtomsPerWalk; ++visited) {
         const auto h = ReadAtomHeader(m_file, position, length);
         if (!h) break;
-        if (m_facts.found.size() < kMaxFound) m_facts.found.push_back(FourCCText(h->type));
+        if (m_facts.listFound && m_facts.found.size() < kMaxFound) m_facts.found.push_back(FourCCText(h->type));
         position = h->End();
         if (h->Is("gps0")) {
             m_info.gpsOffset = h->payloadStart;
